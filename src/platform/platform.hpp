@@ -1,0 +1,98 @@
+#pragma once
+// The platform as one object: every facility the framework and the game use, wired together by the
+// composition root (the host program or a test fixture) from the backends it picks.
+//
+// Game and framework code reach the running platform through platform::current(); a Platform installs itself
+// as current for its lifetime (the newest one wins, the previous one comes back when it is destroyed), so each
+// test builds a fresh one.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/render.hpp"
+
+namespace platform {
+
+class Clock;
+class Stage;
+class Runtime;
+class Timers;
+class Transitions;
+class Random;
+class Audio;
+class AudioDevice;
+class SpriteAnimator;
+class Files;
+class DataModules;
+class System;
+class Alerts;
+class Shell;
+class GameNetwork;
+class SocialNetwork;
+
+struct DisplayConfig {
+  double contentWidth = 480;   // landscape content area
+  double contentHeight = 320;
+  double fps = 60;
+  std::string imageSuffix = "@2";  // picked from content scale 2 (device pixels per content unit) on
+  double imageSuffixScale = 2;
+};
+
+struct Backends {
+  std::unique_ptr<Clock> clock;
+  std::unique_ptr<RenderBackend> renderer;  // may be null: nothing is drawn
+  std::unique_ptr<TextMeasurer> textMeasurer;
+  std::unique_ptr<AudioDevice> audioDevice;
+  std::unique_ptr<Shell> shell;  // open URL, status bar, system information
+  std::unique_ptr<GameNetwork> gameNetwork;
+  std::unique_ptr<SocialNetwork> socialNetwork;
+};
+
+struct PlatformOptions {
+  DisplayConfig display;
+  std::filesystem::path resourceDir;   // the resource root (data modules, graphics, sound, fonts)
+  std::filesystem::path documentsDir;  // the player's files
+  double pixelWidth = 960;             // the window's (or device's) drawable size in pixels
+  double pixelHeight = 640;
+};
+
+class Platform final {
+ public:
+  Platform(PlatformOptions options, Backends backends);
+  ~Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  // One frame: take the snapshot, fire due timers, step transitions, advance sprites and audio fades, call
+  // per-frame listeners in registration order. Drawing is separate (draw()), done by the host after step().
+  void step();
+  void draw();
+
+  Clock& clock();
+  Stage& stage();
+  Runtime& runtime();
+  Timers& timers();
+  Transitions& transitions();
+  Random& random();
+  Audio& audio();
+  SpriteAnimator& sprites();
+  Files& files();
+  DataModules& data();
+  System& system();
+  Alerts& alerts();
+  Shell& shell();
+  GameNetwork& gameNetwork();
+  SocialNetwork& socialNetwork();
+  TextMeasurer& textMeasurer();
+  RenderBackend* renderer();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// The platform installed most recently and still alive. Calling it with none alive is a contract error.
+Platform& current();
+bool hasCurrent();
+
+}  // namespace platform

@@ -1,0 +1,5 @@
+#include "generators.hpp"
+
+namespace assetgen {
+void generateSounds(Context&) {}
+}  // namespace assetgen
