@@ -6,6 +6,7 @@
 // as current for its lifetime (the newest one wins, the previous one comes back when it is destroyed), so each
 // test builds a fresh one.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 namespace platform {
 
 class Clock;
+struct DisplayMetrics;
 class Stage;
 class Runtime;
 class Timers;
@@ -38,14 +40,24 @@ struct DisplayConfig {
   double imageSuffixScale = 2;
 };
 
+// What the outside services are built over; they need facilities that live inside the Platform.
+struct ServiceContext {
+  Files& files;
+  Stage& stage;
+  TextMeasurer& textMeasurer;
+  Timers& timers;
+  Bounds screen;  // the visible screen in content coordinates
+};
+
 struct Backends {
-  std::unique_ptr<Clock> clock;
-  std::unique_ptr<RenderBackend> renderer;  // may be null: nothing is drawn
-  std::unique_ptr<TextMeasurer> textMeasurer;
-  std::unique_ptr<AudioDevice> audioDevice;
-  std::unique_ptr<Shell> shell;  // open URL, status bar, system information
-  std::unique_ptr<GameNetwork> gameNetwork;
-  std::unique_ptr<SocialNetwork> socialNetwork;
+  std::unique_ptr<Clock> clock;                // required
+  std::unique_ptr<AudioDevice> audioDevice;    // required (a silent one where there is no sound)
+  std::unique_ptr<Shell> shell;                // required: open URL, status bar, system information
+  std::unique_ptr<RenderBackend> renderer;     // may be null: nothing is drawn
+  std::unique_ptr<TextMeasurer> textMeasurer;  // null: the built-in fixed metrics
+  // Empty: the local implementations (records kept in the documents folder).
+  std::function<std::unique_ptr<GameNetwork>(const ServiceContext&)> makeGameNetwork;
+  std::function<std::unique_ptr<SocialNetwork>(const ServiceContext&)> makeSocialNetwork;
 };
 
 struct PlatformOptions {
@@ -85,6 +97,13 @@ class Platform final {
   SocialNetwork& socialNetwork();
   TextMeasurer& textMeasurer();
   RenderBackend* renderer();
+  [[nodiscard]] const PlatformOptions& options() const;
+  // Letterbox figures for the current pixel size (scale, content scale per axis, visible screen's origin).
+  [[nodiscard]] const DisplayMetrics& metrics() const;
+  // The visible screen in content coordinates (wider or taller than the content area under letterbox).
+  [[nodiscard]] Bounds screenBounds() const;
+  // The window (or device) changed size.
+  void setPixelSize(double pixelWidth, double pixelHeight);
 
  private:
   struct Impl;

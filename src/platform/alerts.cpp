@@ -1,0 +1,329 @@
+#include "platform/alerts.hpp"
+
+#include <algorithm>
+#include <deque>
+#include <utility>
+
+#include "platform/contract_error.hpp"
+#include "platform/display.hpp"
+#include "platform/timers.hpp"
+
+namespace platform {
+
+namespace {
+
+constexpr double kPanelWidth = 280;
+constexpr double kPadding = 14;
+constexpr double kTitleSize = 17;
+constexpr double kTextSize = 13;
+constexpr double kLabelSize = 15;
+constexpr double kButtonHeight = 34;
+constexpr double kGap = 8;
+constexpr double kRadius = 10;
+
+constexpr Color kBackdrop{0, 0, 0, 0.5f};
+constexpr Color kPanelFill{0.96f, 0.96f, 0.97f, 1};
+constexpr Color kPanelStroke{0.55f, 0.55f, 0.6f, 1};
+constexpr Color kTitleColor{0.08f, 0.08f, 0.1f, 1};
+constexpr Color kTextColor{0.2f, 0.2f, 0.24f, 1};
+constexpr Color kButtonFill{0.86f, 0.89f, 0.96f, 1};
+constexpr Color kButtonPressed{0.58f, 0.66f, 0.86f, 1};
+constexpr Color kLabelColor{0.1f, 0.3f, 0.75f, 1};
+
+std::size_t utf8Length(std::string_view s, std::size_t at) {
+  const auto c = static_cast<unsigned char>(s[at]);
+  std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+  return std::min(n, s.size() - at);
+}
+
+// Adds centred lines of text to `group`, the first one's top at `top`; returns the y below the last line.
+double addLines(Group& group, TextMeasurer& measurer, const std::vector<std::string>& lines,
+                const TextStyle& style, Color color, double centreX, double top) {
+  const double lineHeight = measurer.measure(style, "Ag").height;
+  for (const std::string& line : lines) {
+    if (!line.empty()) {
+      auto text = Text::create(line, 0, top, style.font, style.size);
+      text->setTextColor(color);
+      text->setX(centreX);
+      group.insert(text);
+    }
+    top += lineHeight;
+  }
+  return top;
+}
+
+}  // namespace
+
+std::vector<std::string> wrapText(TextMeasurer& measurer, const TextStyle& style, std::string_view text,
+                                  double maxWidth) {
+  const auto fits = [&](const std::string& s) { return measurer.measure(style, s).width <= maxWidth; };
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string_view paragraph = text.substr(start, end - start);
+    const std::size_t linesBefore = out.size();
+    std::string current;
+    std::size_t pos = 0;
+    while (pos < paragraph.size()) {
+      if (paragraph[pos] == ' ') {
+        ++pos;
+        continue;
+      }
+      const std::size_t wordEnd = std::min(paragraph.find(' ', pos), paragraph.size());
+      const std::string word(paragraph.substr(pos, wordEnd - pos));
+      pos = wordEnd;
+      std::string joined = current;
+      if (!joined.empty()) joined += ' ';
+      joined += word;
+      if (fits(joined)) {
+        current = std::move(joined);
+        continue;
+      }
+      if (!current.empty()) out.push_back(std::exchange(current, {}));
+      if (fits(word)) {
+        current = word;
+        continue;
+      }
+      for (std::size_t i = 0; i < word.size();) {
+        const std::string glyph = word.substr(i, utf8Length(word, i));
+        i += glyph.size();
+        if (!current.empty() && !fits(current + glyph)) out.push_back(std::exchange(current, {}));
+        current += glyph;
+      }
+    }
+    if (!current.empty() || out.size() == linesBefore) out.push_back(current);
+    if (end >= text.size()) break;
+    start = end + 1;
+  }
+  return out;
+}
+
+struct Alerts::State {
+  struct Entry {
+    AlertRecord record;
+    std::function<void(int)> onComplete;
+    std::shared_ptr<Group> group;
+    std::vector<std::shared_ptr<RoundedRect>> buttons;
+    std::vector<Handle> listeners;
+    Handle scriptedAnswer;
+    std::weak_ptr<Handle::State> token;
+    int pressed = 0;  // 1-based index of the button held down, 0 for none
+    int pressingTouch = 0;
+  };
+
+  State(Stage& s, TextMeasurer& m, Timers& t, Bounds b) : stage(s), measurer(m), timers(t), screen(b) {}
+
+  Stage& stage;
+  TextMeasurer& measurer;
+  Timers& timers;
+  Bounds screen;
+  std::vector<std::shared_ptr<Entry>> showing;  // oldest first
+  std::vector<AlertRecord> history;
+  std::deque<int> answers;
+
+  void setPressed(Entry& e, int index) {
+    e.pressed = index;
+    for (std::size_t i = 0; i < e.buttons.size(); ++i) {
+      e.buttons[i]->setFillColor(static_cast<int>(i) + 1 == index ? kButtonPressed : kButtonFill);
+    }
+  }
+
+  // Takes the alert off the screen; the listeners stay alive in the entry until it is dropped, which the
+  // dispatch's own snapshot makes safe even from inside one of them.
+  void close(const std::shared_ptr<Entry>& e) {
+    std::erase(showing, e);
+    e->group->removeSelf();
+    Handle::markDone(e->token);
+    e->scriptedAnswer.release();
+  }
+
+  void act(const std::shared_ptr<Entry>& e, int index) {
+    close(e);
+    if (auto callback = std::move(e->onComplete)) callback(index);
+  }
+
+  bool onButtonTouch(const std::shared_ptr<Entry>& e, int index, const Event& event) {
+    if (event.phase == "began") {
+      if (e->pressed == 0) {
+        e->pressingTouch = event.id;
+        setPressed(*e, index);
+      }
+    } else if (event.id == e->pressingTouch && e->pressed != 0) {
+      if (event.phase == "moved") {
+        e->buttons[e->pressed - 1]->setFillColor(e->pressed == index ? kButtonPressed : kButtonFill);
+      } else if (event.phase == "ended" && e->pressed == index) {
+        setPressed(*e, 0);
+        act(e, index);
+      } else if (event.phase == "ended" || event.phase == "cancelled") {
+        setPressed(*e, 0);
+      }
+    }
+    return true;
+  }
+
+  // Touches outside the buttons: swallowed; a held button looks released while the finger is off it.
+  bool onBackdropTouch(const std::shared_ptr<Entry>& e, const Event& event) {
+    if (e->pressed != 0 && event.id == e->pressingTouch) {
+      if (event.phase == "moved") {
+        e->buttons[e->pressed - 1]->setFillColor(kButtonFill);
+      } else if (event.phase == "ended" || event.phase == "cancelled") {
+        setPressed(*e, 0);
+      }
+    }
+    return true;
+  }
+
+  void build(const std::shared_ptr<Entry>& e, const std::weak_ptr<State>& self) {
+    const std::weak_ptr<Entry> weak = e;
+    auto& group = *e->group;
+    const auto listen = [&](DisplayObject& object,
+                            const std::function<bool(State&, const std::shared_ptr<Entry>&, const Event&)>& fn) {
+      e->listeners.push_back(object.addEventListener("touch", [self, weak, fn](const Event& event) {
+        auto state = self.lock();
+        auto entry = weak.lock();
+        return state && entry ? fn(*state, entry, event) : true;
+      }));
+    };
+
+    auto backdrop = Rect::create(screen.xMin, screen.yMin, screen.width(), screen.height());
+    backdrop->setFillColor(kBackdrop);
+    backdrop->setHitTestable(true);
+    group.insert(backdrop);
+    listen(*backdrop,
+           [](State& s, const std::shared_ptr<Entry>& en, const Event& ev) { return s.onBackdropTouch(en, ev); });
+
+    const double width = std::min(kPanelWidth, screen.width() - 2 * kPadding);
+    const double inner = width - 2 * kPadding;
+    const double centreX = (screen.xMin + screen.xMax) / 2;
+    const TextStyle titleStyle{"", kTitleSize};
+    const TextStyle textStyle{"", kTextSize};
+    const auto titleLines = e->record.title.empty() ? std::vector<std::string>{}
+                                                    : wrapText(measurer, titleStyle, e->record.title, inner);
+    const auto textLines =
+        e->record.text.empty() ? std::vector<std::string>{} : wrapText(measurer, textStyle, e->record.text, inner);
+    const double titleHeight = static_cast<double>(titleLines.size()) * measurer.measure(titleStyle, "Ag").height;
+    const double textHeight = static_cast<double>(textLines.size()) * measurer.measure(textStyle, "Ag").height;
+    const std::size_t count = e->record.buttons.size();
+    // Two buttons share a row; three or more stack, as phones lay them out.
+    const bool row = count <= 2;
+    const double buttonsHeight =
+        row ? kButtonHeight : static_cast<double>(count) * kButtonHeight + static_cast<double>(count - 1) * kGap;
+    const double height = kPadding + titleHeight + (titleHeight > 0 && textHeight > 0 ? kGap : 0) + textHeight +
+                          2 * kGap + buttonsHeight + kPadding;
+    const double top = (screen.yMin + screen.yMax) / 2 - height / 2;
+
+    auto panel = RoundedRect::create(centreX - width / 2, top, width, height, kRadius);
+    panel->setFillColor(kPanelFill);
+    panel->setStrokeColor(kPanelStroke);
+    panel->setStrokeWidth(1);
+    group.insert(panel);
+
+    double y = addLines(group, measurer, titleLines, titleStyle, kTitleColor, centreX, top + kPadding);
+    if (titleHeight > 0 && textHeight > 0) y += kGap;
+    y = addLines(group, measurer, textLines, textStyle, kTextColor, centreX, y) + 2 * kGap;
+
+    const double buttonWidth =
+        row ? (inner - static_cast<double>(count - 1) * kGap) / static_cast<double>(count) : inner;
+    for (std::size_t i = 0; i < count; ++i) {
+      const double left = centreX - inner / 2 + (row ? static_cast<double>(i) * (buttonWidth + kGap) : 0);
+      const double buttonTop = y + (row ? 0 : static_cast<double>(i) * (kButtonHeight + kGap));
+      auto button = RoundedRect::create(left, buttonTop, buttonWidth, kButtonHeight, kRadius / 2);
+      button->setFillColor(kButtonFill);
+      group.insert(button);
+      e->buttons.push_back(button);
+      const int index = static_cast<int>(i) + 1;
+      listen(*button, [index](State& s, const std::shared_ptr<Entry>& en, const Event& ev) {
+        return s.onButtonTouch(en, index, ev);
+      });
+      const TextStyle labelStyle{"", kLabelSize};
+      auto label = Text::create(e->record.buttons[i], 0, 0, labelStyle.font, labelStyle.size);
+      label->setTextColor(kLabelColor);
+      label->setX(left + buttonWidth / 2);
+      label->setY(buttonTop + kButtonHeight / 2);
+      group.insert(label);
+    }
+  }
+};
+
+Alerts::Alerts(Stage& stage, TextMeasurer& measurer, Timers& timers, Bounds screen)
+    : state_(std::make_shared<State>(stage, measurer, timers, screen)) {}
+
+Alerts::~Alerts() {
+  for (const auto& e : state_->showing) e->group->removeSelf();
+}
+
+Handle Alerts::show(std::string title, std::string text, std::vector<std::string> buttons,
+                    std::function<void(int index)> onComplete) {
+  if (buttons.empty()) throw ContractError("Alerts: an alert needs at least one button");
+  State& s = *state_;
+  auto e = std::make_shared<State::Entry>();
+  e->record = AlertRecord{std::move(title), std::move(text), std::move(buttons)};
+  e->onComplete = std::move(onComplete);
+  e->group = Group::create();
+  s.history.push_back(e->record);
+
+  std::optional<int> answer;
+  if (!s.answers.empty()) {
+    answer = s.answers.front();
+    s.answers.pop_front();
+    if (*answer < 1 || *answer > static_cast<int>(e->record.buttons.size())) {
+      throw ContractError("Alerts: scripted answer " + std::to_string(*answer) + " is not a button of \"" +
+                          e->record.title + "\"");
+    }
+  }
+
+  const std::weak_ptr<State> self = state_;
+  const std::weak_ptr<State::Entry> weak = e;
+  s.build(e, self);
+  s.stage.overlay().insert(e->group);
+  s.showing.push_back(e);
+
+  if (answer) {
+    e->scriptedAnswer = s.timers.performWithDelay(0, [self, weak, index = *answer](const Event&) {
+      auto state = self.lock();
+      auto entry = weak.lock();
+      if (!state || !entry) return;
+      entry->scriptedAnswer.release();  // this timer is firing: forget it rather than cancel it
+      if (std::find(state->showing.begin(), state->showing.end(), entry) != state->showing.end()) {
+        state->act(entry, index);
+      }
+    });
+  }
+
+  Handle handle([self, weak] {
+    auto state = self.lock();
+    auto entry = weak.lock();
+    if (!state || !entry) return;
+    if (std::find(state->showing.begin(), state->showing.end(), entry) == state->showing.end()) return;
+    entry->onComplete = nullptr;
+    state->close(entry);
+  });
+  e->token = handle.token();
+  return handle;
+}
+
+std::vector<AlertRecord> Alerts::shown() const { return state_->history; }
+
+bool Alerts::isShowing() const { return !state_->showing.empty(); }
+
+std::optional<AlertRecord> Alerts::current() const {
+  if (state_->showing.empty()) return std::nullopt;
+  return state_->showing.back()->record;
+}
+
+void Alerts::press(int index) {
+  if (state_->showing.empty()) throw ContractError("Alerts: press(" + std::to_string(index) + ") with no alert");
+  const auto e = state_->showing.back();
+  if (index < 1 || index > static_cast<int>(e->record.buttons.size())) {
+    throw ContractError("Alerts: \"" + e->record.title + "\" has no button " + std::to_string(index));
+  }
+  state_->setPressed(*e, 0);
+  state_->act(e, index);
+}
+
+void Alerts::answerNextWith(int index) { state_->answers.push_back(index); }
+
+void Alerts::setScreen(Bounds screen) { state_->screen = screen; }
+
+}  // namespace platform

@@ -1,0 +1,96 @@
+#include "platform/data_modules.hpp"
+
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include "platform/contract_error.hpp"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isNameChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '@' ||
+         c == '-';
+}
+
+std::string inQuotes(std::string_view name) { return "\"" + std::string(name) + "\""; }
+
+}  // namespace
+
+DataModules::DataModules(fs::path resourceDir) : resourceDir_(std::move(resourceDir)) {}
+
+bool DataModules::isValidName(std::string_view name) {
+  if (name.empty()) return false;
+  bool segmentEmpty = true;
+  for (const char c : name) {
+    if (c == '.') {
+      if (segmentEmpty) return false;
+      segmentEmpty = true;
+    } else if (isNameChar(c)) {
+      segmentEmpty = false;
+    } else {
+      return false;
+    }
+  }
+  return !segmentEmpty;
+}
+
+fs::path DataModules::relativePathOf(std::string_view name) {
+  fs::path path;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t dot = name.find('.', start);
+    if (dot == std::string_view::npos) {
+      path /= std::string(name.substr(start)) + ".json";
+      return path;
+    }
+    path /= std::string(name.substr(start, dot - start));
+    start = dot + 1;
+  }
+}
+
+const nlohmann::json* DataModules::tryLoad(const std::string& name, std::string* error) const {
+  if (auto it = cache_.find(name); it != cache_.end()) return &it->second;
+  const auto fail = [error](std::string reason) -> const nlohmann::json* {
+    if (error) *error = std::move(reason);
+    return nullptr;
+  };
+  if (!isValidName(name)) return fail("invalid module name " + inQuotes(name));
+
+  const fs::path relative = relativePathOf(name);
+  std::error_code ec;
+  const fs::path file = resourceDir_ / relative;
+  if (!fs::is_regular_file(file, ec)) {
+    return fail("module " + inQuotes(name) + " not found (no file " + relative.generic_string() + ")");
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in || in.bad())
+    return fail("module " + inQuotes(name) + " cannot be read (" + relative.generic_string() + ")");
+  try {
+    auto [it, inserted] = cache_.emplace(name, nlohmann::json::parse(text.str()));
+    return &it->second;
+  } catch (const nlohmann::json::exception& e) {
+    return fail("module " + inQuotes(name) + " is malformed (" + relative.generic_string() + "): " + e.what());
+  }
+}
+
+const nlohmann::json& DataModules::require(const std::string& name) const {
+  std::string error;
+  if (const nlohmann::json* module = tryLoad(name, &error)) return *module;
+  throw ContractError(error);
+}
+
+bool DataModules::exists(const std::string& name) const { return tryLoad(name) != nullptr; }
+
+void DataModules::put(const std::string& name, nlohmann::json value) {
+  if (!isValidName(name)) throw ContractError("invalid module name " + inQuotes(name));
+  cache_[name] = std::move(value);
+}
+
+}  // namespace platform

@@ -1,0 +1,329 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/contract_error.hpp"
+#include "platform/display.hpp"
+
+namespace platform {
+
+struct DisplayObject::ListenerEntry {
+  std::string name;
+  Listener fn;
+  bool removed = false;
+};
+
+struct DisplayObject::Listeners {
+  std::vector<std::shared_ptr<ListenerEntry>> entries;  // oldest first
+};
+
+namespace {
+
+// Exact values at multiples of 90 degrees, so that quarter turns map grid points onto grid points.
+void sinCosDegrees(double degrees, double& s, double& c) {
+  const double turns = std::fmod(degrees, 360.0);
+  const double quarter = turns / 90.0;
+  if (quarter == std::floor(quarter)) {
+    switch ((static_cast<int>(quarter) % 4 + 4) % 4) {
+      case 0:
+        s = 0, c = 1;
+        return;
+      case 1:
+        s = 1, c = 0;
+        return;
+      case 2:
+        s = 0, c = -1;
+        return;
+      default:
+        s = -1, c = 0;
+        return;
+    }
+  }
+  const double rad = turns * std::numbers::pi / 180.0;
+  s = std::sin(rad);
+  c = std::cos(rad);
+}
+
+Point referenceOf(const Bounds& b, ReferencePoint rp) {
+  const double cx = (b.xMin + b.xMax) / 2, cy = (b.yMin + b.yMax) / 2;
+  switch (rp) {
+    case ReferencePoint::TopLeft:
+      return {b.xMin, b.yMin};
+    case ReferencePoint::TopCenter:
+      return {cx, b.yMin};
+    case ReferencePoint::TopRight:
+      return {b.xMax, b.yMin};
+    case ReferencePoint::CenterLeft:
+      return {b.xMin, cy};
+    case ReferencePoint::Center:
+      return {cx, cy};
+    case ReferencePoint::CenterRight:
+      return {b.xMax, cy};
+    case ReferencePoint::BottomLeft:
+      return {b.xMin, b.yMax};
+    case ReferencePoint::BottomCenter:
+      return {cx, b.yMax};
+    case ReferencePoint::BottomRight:
+      return {b.xMax, b.yMax};
+  }
+  return {cx, cy};
+}
+
+}  // namespace
+
+DisplayObject::~DisplayObject() = default;
+
+void DisplayObject::setAlpha(double v) { alpha_ = std::clamp(v, 0.0, 1.0); }
+
+double DisplayObject::width() const { return 0; }
+double DisplayObject::height() const { return 0; }
+void DisplayObject::setWidth(double) {}
+void DisplayObject::setHeight(double) {}
+
+double DisplayObject::get(Property p) const {
+  switch (p) {
+    case Property::X:
+      return x_;
+    case Property::Y:
+      return y_;
+    case Property::XScale:
+      return xScale_;
+    case Property::YScale:
+      return yScale_;
+    case Property::Rotation:
+      return rotation_;
+    case Property::Alpha:
+      return alpha_;
+    case Property::Width:
+      return width();
+    case Property::Height:
+      return height();
+  }
+  return 0;
+}
+
+void DisplayObject::set(Property p, double value) {
+  switch (p) {
+    case Property::X:
+      x_ = value;
+      break;
+    case Property::Y:
+      y_ = value;
+      break;
+    case Property::XScale:
+      xScale_ = value;
+      break;
+    case Property::YScale:
+      yScale_ = value;
+      break;
+    case Property::Rotation:
+      rotation_ = value;
+      break;
+    case Property::Alpha:
+      setAlpha(value);
+      break;
+    case Property::Width:
+      setWidth(value);
+      break;
+    case Property::Height:
+      setHeight(value);
+      break;
+  }
+}
+
+void DisplayObject::setReferencePoint(ReferencePoint rp) {
+  const auto bounds = localBounds();
+  const Point ref = bounds ? referenceOf(*bounds, rp) : Point{0, 0};
+  // The old reference maps to (x, y); the new one must map to where it already is on screen.
+  const Point moved = localTransform().apply(ref);
+  xReference_ = ref.x;
+  yReference_ = ref.y;
+  x_ = moved.x;
+  y_ = moved.y;
+}
+
+void DisplayObject::removeSelf() {
+  if (parent_) parent_->remove(*this);
+}
+
+std::optional<Bounds> DisplayObject::localBounds() const {
+  const double w = width(), h = height();
+  return Bounds{-w / 2, -h / 2, w / 2, h / 2};
+}
+
+namespace {
+
+void addCorners(const Bounds& b, const Affine& m, std::optional<Bounds>& acc) {
+  const Point corners[4] = {m.apply({b.xMin, b.yMin}), m.apply({b.xMax, b.yMin}), m.apply({b.xMin, b.yMax}),
+                            m.apply({b.xMax, b.yMax})};
+  for (const Point& p : corners) {
+    if (!acc) {
+      acc = Bounds{p.x, p.y, p.x, p.y};
+    } else {
+      acc->xMin = std::min(acc->xMin, p.x);
+      acc->yMin = std::min(acc->yMin, p.y);
+      acc->xMax = std::max(acc->xMax, p.x);
+      acc->yMax = std::max(acc->yMax, p.y);
+    }
+  }
+}
+
+// Leaves are boxed through their full transform, so a rotated group's box stays tight around its children.
+void accumulateBounds(const DisplayObject& object, const Affine& toTarget, std::optional<Bounds>& acc) {
+  if (const Group* g = object.asGroup()) {
+    for (const auto& child : g->children()) accumulateBounds(*child, toTarget * child->localTransform(), acc);
+    return;
+  }
+  if (const auto b = object.localBounds()) addCorners(*b, toTarget, acc);
+}
+
+}  // namespace
+
+std::optional<Bounds> DisplayObject::contentBounds() const {
+  std::optional<Bounds> acc;
+  accumulateBounds(*this, contentTransform(), acc);
+  return acc;
+}
+
+Point DisplayObject::localToContent(Point local) const { return contentTransform().apply(local); }
+
+Point DisplayObject::contentToLocal(Point content) const { return contentTransform().inverse().apply(content); }
+
+Affine DisplayObject::localTransform() const {
+  double s = 0, c = 1;
+  sinCosDegrees(rotation_, s, c);
+  Affine m{c * xScale_, s * xScale_, -s * yScale_, c * yScale_, 0, 0};
+  m.tx = x_ - (m.a * xReference_ + m.c * yReference_);
+  m.ty = y_ - (m.b * xReference_ + m.d * yReference_);
+  return m;
+}
+
+Affine DisplayObject::contentTransform() const {
+  Affine m = localTransform();
+  for (const DisplayObject* p = parent_; p; p = p->parent_) m = p->localTransform() * m;
+  return m;
+}
+
+Handle DisplayObject::addEventListener(const std::string& name, Listener listener) {
+  if (!listener) throw ContractError("addEventListener: the listener is empty");
+  if (!listeners_) listeners_ = std::make_shared<Listeners>();
+  auto entry = std::make_shared<ListenerEntry>(ListenerEntry{name, std::move(listener), false});
+  listeners_->entries.push_back(entry);
+  return Handle(
+      [weakRegistry = std::weak_ptr<Listeners>(listeners_), weakEntry = std::weak_ptr<ListenerEntry>(entry)] {
+        auto registry = weakRegistry.lock();
+        auto e = weakEntry.lock();
+        if (!registry || !e) return;
+        e->removed = true;
+        std::erase(registry->entries, e);
+      });
+}
+
+bool DisplayObject::dispatchEvent(Event& event) {
+  if (!listeners_) return false;
+  const auto keepAlive = weak_from_this().lock();
+  const auto registry = listeners_;
+  std::vector<std::shared_ptr<ListenerEntry>> snapshot;
+  for (auto it = registry->entries.rbegin(); it != registry->entries.rend(); ++it) {
+    if ((*it)->name == event.name) snapshot.push_back(*it);
+  }
+  for (const auto& entry : snapshot) {
+    if (entry->removed) continue;
+    event.target = weak_from_this();
+    if (entry->fn(event)) return true;
+  }
+  return false;
+}
+
+bool DisplayObject::hasEventListener(const std::string& name) const {
+  if (!listeners_) return false;
+  return std::any_of(listeners_->entries.begin(), listeners_->entries.end(),
+                     [&](const auto& e) { return e->name == name; });
+}
+
+bool DisplayObject::hitTestLocal(Point local) const {
+  const auto b = localBounds();
+  return b && b->contains(local.x, local.y);
+}
+
+void DisplayObject::render(RenderContext&, const Affine&, float) const {}
+
+// --- Group
+
+std::shared_ptr<Group> Group::create() { return std::make_shared<Group>(); }
+
+Group::Group() { isGroup_ = true; }
+
+Group::~Group() {
+  for (const auto& child : children_) child->parent_ = nullptr;
+}
+
+void Group::insert(std::shared_ptr<DisplayObject> object) {
+  insert(static_cast<int>(children_.size()) + 1, std::move(object));
+}
+
+void Group::insert(int index, std::shared_ptr<DisplayObject> object) {
+  if (!object) throw ContractError("insert: the object is null");
+  for (const DisplayObject* p = this; p; p = p->parent_) {
+    if (p == object.get()) throw ContractError("insert: a group cannot hold itself or one of its ancestors");
+  }
+  if (Group* old = object->parent_) old->detach(old->indexOf(*object));
+  index = std::clamp(index, 0, static_cast<int>(children_.size()));
+  object->parent_ = this;
+  children_.insert(children_.begin() + index, std::move(object));
+}
+
+std::shared_ptr<DisplayObject> Group::child(int i) const {
+  if (i < 0 || i >= numChildren()) return nullptr;
+  return children_[static_cast<std::size_t>(i)];
+}
+
+void Group::remove(int i) {
+  if (i >= 0 && i < numChildren()) detach(i);
+}
+
+void Group::remove(const DisplayObject& object) { remove(indexOf(object)); }
+
+int Group::indexOf(const DisplayObject& object) const {
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    if (children_[i].get() == &object) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void Group::detach(int i) {
+  // The caller may hold the child only through this group: keep it alive until it is fully detached.
+  const auto child = children_[static_cast<std::size_t>(i)];
+  children_.erase(children_.begin() + i);
+  child->parent_ = nullptr;
+}
+
+std::optional<Bounds> Group::maskRect() const {
+  if (!mask_) return std::nullopt;
+  return Bounds{maskX_ - mask_->width / 2, maskY_ - mask_->height / 2, maskX_ + mask_->width / 2,
+                maskY_ + mask_->height / 2};
+}
+
+std::optional<Bounds> Group::localBounds() const {
+  std::optional<Bounds> acc;
+  for (const auto& child : children_) accumulateBounds(*child, child->localTransform(), acc);
+  return acc;
+}
+
+double Group::width() const {
+  const auto b = localBounds();
+  return b ? b->width() : 0;
+}
+
+double Group::height() const {
+  const auto b = localBounds();
+  return b ? b->height() : 0;
+}
+
+// --- Stage
+
+std::shared_ptr<Stage> Stage::create() { return std::make_shared<Stage>(Token{}); }
+
+Stage::Stage(Token) : overlay_(Group::create()) {}
+
+}  // namespace platform

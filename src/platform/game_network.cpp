@@ -1,0 +1,270 @@
+#include "platform/game_network.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/alerts.hpp"
+#include "platform/display.hpp"
+#include "platform/files.hpp"
+
+namespace platform {
+
+namespace {
+
+std::string numberText(double v) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 14);
+  return std::string(buffer, result.ptr);
+}
+
+std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+
+struct BestScore {
+  double score = 0;
+  std::string displayText;
+};
+
+constexpr double kPanelWidth = 440;
+constexpr double kPanelHeight = 290;
+constexpr double kPadding = 12;
+constexpr double kEntrySize = 10;
+constexpr Color kBackdrop{0, 0, 0, 0.5f};
+constexpr Color kPanelFill{0.95f, 0.96f, 0.98f, 1};
+constexpr Color kInk{0.12f, 0.12f, 0.16f, 1};
+constexpr Color kMuted{0.4f, 0.4f, 0.46f, 1};
+constexpr Color kButtonFill{0.86f, 0.89f, 0.96f, 1};
+constexpr Color kButtonPressed{0.58f, 0.66f, 0.86f, 1};
+
+class LocalGameNetwork final : public GameNetwork {
+ public:
+  LocalGameNetwork(Files& files, Stage& stage, TextMeasurer& measurer, LocalGameNetworkOptions options)
+      : files_(files), stage_(stage), measurer_(measurer), options_(std::move(options)) {}
+
+  ~LocalGameNetwork() override {
+    if (dashboard_) dashboard_->removeSelf();
+  }
+
+  void init(const std::string& provider, const std::string& /*productKey*/, const std::string& /*productSecret*/,
+            const std::string& title, const std::string& clientAppId) override {
+    if (initialised_) {
+      log("Game network: init ignored: already initialised.");
+      return;
+    }
+    initialised_ = true;
+    load();
+    log("Game network: " + inQuotes(provider) + " initialised locally as " + inQuotes(title) +
+        " (client application " + inQuotes(clientAppId) +
+        "). There is no network here: achievements and scores are kept on this device in " +
+        kLocalGameNetworkFile + ".");
+  }
+
+  void unlockAchievement(const std::string& achievementId) override {
+    if (!initialised_) {
+      log("Game network: unlockAchievement(" + inQuotes(achievementId) + ") ignored: not initialised.");
+      return;
+    }
+    if (std::find(achievements_.begin(), achievements_.end(), achievementId) != achievements_.end()) {
+      log("Game network: achievement " + inQuotes(achievementId) + " was already unlocked.");
+      return;
+    }
+    achievements_.push_back(achievementId);
+    log("Game network: achievement " + inQuotes(achievementId) + " unlocked" + saveRecords());
+  }
+
+  void setHighScore(const std::string& leaderboardId, double score, const std::string& displayText) override {
+    const std::string request =
+        "setHighScore(" + inQuotes(leaderboardId) + ", " + numberText(score) + ", " + inQuotes(displayText) + ")";
+    if (!initialised_) {
+      log("Game network: " + request + " ignored: not initialised.");
+      return;
+    }
+    if (!std::isfinite(score)) {
+      log("Game network: " + request + " ignored: the score is not a finite number.");
+      return;
+    }
+    const auto it = best_.find(leaderboardId);
+    if (it != best_.end() && it->second.score >= score) {
+      log("Game network: leaderboard " + inQuotes(leaderboardId) + " keeps its best " +
+          numberText(it->second.score) + " (" + inQuotes(it->second.displayText) + "); " + numberText(score) +
+          " is not higher.");
+      return;
+    }
+    best_[leaderboardId] = BestScore{score, displayText};
+    log("Game network: leaderboard " + inQuotes(leaderboardId) + " best is now " + numberText(score) + " (" +
+        inQuotes(displayText) + ")" + saveRecords());
+  }
+
+  void showDashboard() override {
+    if (dashboard_ && dashboard_->parent()) {
+      log("Game network: the dashboard is already shown.");
+      return;
+    }
+    buildDashboard();
+    log("Game network: dashboard shown.");
+  }
+
+ private:
+  void log(const std::string& line) const {
+    if (options_.log) {
+      options_.log(line);
+    } else {
+      std::clog << line << '\n';
+    }
+  }
+
+  // Reads the records; a damaged file is set aside (renamed with ".damaged") and the records start empty.
+  void load() {
+    const auto path = files_.documentsPath(kLocalGameNetworkFile);
+    const auto text = files_.readFile(path);
+    if (!text) return;
+    try {
+      const auto json = nlohmann::json::parse(*text);
+      std::vector<std::string> achievements;
+      for (const auto& id : json.at("achievements")) achievements.push_back(id.get<std::string>());
+      std::map<std::string, BestScore> best;
+      for (const auto& [id, entry] : json.at("leaderboards").items()) {
+        best[id] = BestScore{entry.at("score").get<double>(), entry.at("displayText").get<std::string>()};
+      }
+      achievements_ = std::move(achievements);
+      best_ = std::move(best);
+    } catch (const nlohmann::json::exception& e) {
+      std::error_code ec;
+      std::filesystem::rename(path, std::filesystem::path(path) += ".damaged", ec);
+      log(std::string("Game network: ") + kLocalGameNetworkFile + " is damaged (" + e.what() +
+          "); it was set aside and the records start empty.");
+    }
+  }
+
+  std::string saveRecords() const {
+    nlohmann::json leaderboards = nlohmann::json::object();
+    for (const auto& [id, entry] : best_) {
+      leaderboards[id] = {{"score", entry.score}, {"displayText", entry.displayText}};
+    }
+    const nlohmann::json json = {{"achievements", achievements_}, {"leaderboards", leaderboards}};
+    if (files_.writeDocument(kLocalGameNetworkFile,
+                             json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace)))
+      return ", saved locally.";
+    return std::string(", but it could not be saved to ") + kLocalGameNetworkFile + ".";
+  }
+
+  void addText(const std::string& text, double left, double top, double size, Color color) {
+    auto object = Text::create(text, left, top, "", size);
+    object->setTextColor(color);
+    dashboard_->insert(object);
+  }
+
+  // Writes `lines` downwards from `top` in a column; what does not fit above `bottom` is summed up last.
+  void addColumn(const std::vector<std::string>& lines, double left, double top, double bottom, double width) {
+    const TextStyle style{"", kEntrySize};
+    const double lineHeight = measurer_.measure(style, "Ag").height;
+    std::vector<std::string> wrapped;
+    for (const auto& line : lines) {
+      for (auto& part : wrapText(measurer_, style, line, width)) wrapped.push_back(std::move(part));
+    }
+    const auto capacity = static_cast<std::size_t>(std::max(0.0, (bottom - top) / lineHeight));
+    if (wrapped.size() > capacity && capacity > 0) {
+      const std::size_t hidden = wrapped.size() - (capacity - 1);
+      wrapped.resize(capacity - 1);
+      wrapped.push_back("... and " + std::to_string(hidden) + " more lines");
+    }
+    for (const auto& line : wrapped) {
+      addText(line, left, top, kEntrySize, kInk);
+      top += lineHeight;
+    }
+  }
+
+  void buildDashboard() {
+    dashboard_ = Group::create();
+    buttonPressed_ = false;
+    const Bounds screen = options_.screen;
+    auto backdrop = Rect::create(screen.xMin, screen.yMin, screen.width(), screen.height());
+    backdrop->setFillColor(kBackdrop);
+    backdrop->setHitTestable(true);
+    dashboard_->insert(backdrop);
+
+    const double width = std::min(kPanelWidth, screen.width() - 2 * kPadding);
+    const double height = std::min(kPanelHeight, screen.height() - 2 * kPadding);
+    const double left = (screen.xMin + screen.xMax - width) / 2;
+    const double top = (screen.yMin + screen.yMax - height) / 2;
+    auto panel = RoundedRect::create(left, top, width, height, 10);
+    panel->setFillColor(kPanelFill);
+    dashboard_->insert(panel);
+
+    addText("Game network", left + kPadding, top + kPadding, 16, kInk);
+    addText(initialised_ ? "Kept on this device: there is no network here."
+                         : "Not initialised: nothing is recorded yet.",
+            left + kPadding, top + kPadding + 20, kEntrySize, kMuted);
+
+    const double columnsTop = top + kPadding + 38;
+    const double buttonTop = top + height - kPadding - 28;
+    const double columnWidth = (width - 3 * kPadding) / 2;
+    std::vector<std::string> achievements{"Achievements unlocked: " + std::to_string(achievements_.size())};
+    for (const auto& id : achievements_) achievements.push_back(id);
+    std::vector<std::string> leaderboards{"Leaderboard bests"};
+    for (const auto& [id, entry] : best_) leaderboards.push_back(id + ": " + entry.displayText);
+    addColumn(achievements, left + kPadding, columnsTop, buttonTop - 6, columnWidth);
+    addColumn(leaderboards, left + 2 * kPadding + columnWidth, columnsTop, buttonTop - 6, columnWidth);
+
+    closeButton_ = RoundedRect::create((screen.xMin + screen.xMax) / 2 - 50, buttonTop, 100, 28, 6);
+    closeButton_->setFillColor(kButtonFill);
+    dashboard_->insert(closeButton_);
+    auto label = Text::create("Close", 0, 0, "", 14);
+    label->setTextColor(kInk);
+    label->setX(closeButton_->x());
+    label->setY(closeButton_->y());
+    dashboard_->insert(label);
+
+    // A press on the close button closes on release over it; every other touch is swallowed (modal).
+    listeners_.clear();
+    listeners_.push_back(backdrop->addEventListener("touch", [this](const Event& e) {
+      if (e.phase == "moved" && buttonPressed_) closeButton_->setFillColor(kButtonFill);
+      if (e.phase == "ended" || e.phase == "cancelled") setButtonPressed(false);
+      return true;
+    }));
+    listeners_.push_back(closeButton_->addEventListener("touch", [this](const Event& e) {
+      if (e.phase == "began") setButtonPressed(true);
+      if (e.phase == "moved" && buttonPressed_) closeButton_->setFillColor(kButtonPressed);
+      if (e.phase == "cancelled") setButtonPressed(false);
+      if (e.phase == "ended" && buttonPressed_) {
+        setButtonPressed(false);
+        dashboard_->removeSelf();
+        log("Game network: dashboard closed.");
+      }
+      return true;
+    }));
+    stage_.overlay().insert(dashboard_);
+  }
+
+  void setButtonPressed(bool pressed) {
+    buttonPressed_ = pressed;
+    closeButton_->setFillColor(pressed ? kButtonPressed : kButtonFill);
+  }
+
+  Files& files_;
+  Stage& stage_;
+  TextMeasurer& measurer_;
+  LocalGameNetworkOptions options_;
+  bool initialised_ = false;
+  std::vector<std::string> achievements_;  // in the order they were unlocked
+  std::map<std::string, BestScore> best_;
+  std::shared_ptr<Group> dashboard_;
+  std::shared_ptr<RoundedRect> closeButton_;
+  std::vector<Handle> listeners_;
+  bool buttonPressed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<GameNetwork> makeLocalGameNetwork(Files& files, Stage& stage, TextMeasurer& measurer,
+                                                  Timers& /*timers*/, LocalGameNetworkOptions options) {
+  return std::make_unique<LocalGameNetwork>(files, stage, measurer, std::move(options));
+}
+
+}  // namespace platform

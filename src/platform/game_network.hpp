@@ -1,0 +1,44 @@
+#pragma once
+// The game network (achievements, leaderboards, its dashboard). Requests take no callback and report nothing
+// back. There is no network here: the local service keeps what it is sent in the documents folder, says in
+// its log what it did, and draws its dashboard on the stage's overlay.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/types.hpp"
+
+namespace platform {
+
+class Files;
+class Stage;
+class TextMeasurer;
+class Timers;
+
+class GameNetwork {
+ public:
+  virtual ~GameNetwork() = default;
+  virtual void init(const std::string& provider, const std::string& productKey, const std::string& productSecret,
+                    const std::string& title, const std::string& clientAppId) = 0;
+  virtual void unlockAchievement(const std::string& achievementId) = 0;
+  virtual void setHighScore(const std::string& leaderboardId, double score, const std::string& displayText) = 0;
+  virtual void showDashboard() = 0;
+};
+
+struct LocalGameNetworkOptions {
+  // Receives the service's log lines; empty: they go to the standard log stream.
+  std::function<void(const std::string&)> log;
+  // The visible screen in content coordinates, which the dashboard's backdrop covers.
+  Bounds screen{0, 0, 480, 320};
+};
+
+// The file in the documents folder that holds the unlocked achievements and the best score per leaderboard.
+inline constexpr const char* kLocalGameNetworkFile = ".gameNetwork.json";
+
+// Keeps unlocks and best scores (a higher score replaces a lower one) in kLocalGameNetworkFile, read at
+// init() and written atomically after each change. Requests before init() are ignored, and the log says so.
+// The product key and secret are neither logged nor stored.
+std::unique_ptr<GameNetwork> makeLocalGameNetwork(Files& files, Stage& stage, TextMeasurer& measurer,
+                                                  Timers& timers, LocalGameNetworkOptions options = {});
+
+}  // namespace platform

@@ -1,0 +1,166 @@
+#include "platform/platform.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/alerts.hpp"
+#include "platform/audio.hpp"
+#include "platform/audio_device.hpp"
+#include "platform/clock.hpp"
+#include "platform/contract_error.hpp"
+#include "platform/data_modules.hpp"
+#include "platform/display.hpp"
+#include "platform/display_metrics.hpp"
+#include "platform/files.hpp"
+#include "platform/game_network.hpp"
+#include "platform/random.hpp"
+#include "platform/runtime.hpp"
+#include "platform/social_network.hpp"
+#include "platform/sprite.hpp"
+#include "platform/system.hpp"
+#include "platform/timers.hpp"
+#include "platform/transitions.hpp"
+
+namespace platform {
+
+namespace {
+
+// Platforms alive, oldest first; the last one is current.
+std::vector<Platform*>& liveInstances() {
+  static std::vector<Platform*> instances;
+  return instances;
+}
+
+class BuiltInTextMeasurer final : public TextMeasurer {
+ public:
+  Size measure(const TextStyle& style, const std::string& text) override { return fixedTextSize(style, text); }
+};
+
+template <typename T>
+T& required(const std::unique_ptr<T>& p, const char* what) {
+  if (!p) throw ContractError(std::string("Platform: missing backend: ") + what);
+  return *p;
+}
+
+Bounds visibleScreen(const DisplayMetrics& m) {
+  return {m.screenOriginX, m.screenOriginY, m.screenOriginX + m.viewableWidth, m.screenOriginY + m.viewableHeight};
+}
+
+}  // namespace
+
+// Members are declared in dependency order, so that destruction runs from the outside services down to the
+// clock: nothing is left holding a reference into a member already gone.
+struct Platform::Impl {
+  Impl(PlatformOptions opts, Backends b)
+      : options(std::move(opts)),
+        clock(std::move(b.clock)),
+        audioDevice(std::move(b.audioDevice)),
+        shell(std::move(b.shell)),
+        renderer(std::move(b.renderer)),
+        textMeasurer(b.textMeasurer ? std::move(b.textMeasurer) : std::make_unique<BuiltInTextMeasurer>()),
+        metrics(computeDisplayMetrics(options.display, options.pixelWidth, options.pixelHeight)),
+        stage(Stage::create()),
+        runtime(required(clock, "clock"), *stage),
+        timers(*clock),
+        transitions(*clock),
+        audio(required(audioDevice, "audio device"), *clock),
+        sprites(*clock),
+        files(options.resourceDir, options.documentsDir),
+        data(options.resourceDir),
+        system(required(shell, "shell"), renderer.get()),
+        alerts(*stage, *textMeasurer, timers, visibleScreen(metrics)) {
+    const ServiceContext ctx{files, *stage, *textMeasurer, timers, visibleScreen(metrics)};
+    gameNetwork = b.makeGameNetwork ? b.makeGameNetwork(ctx)
+                                    : makeLocalGameNetwork(files, *stage, *textMeasurer, timers,
+                                                           LocalGameNetworkOptions{{}, ctx.screen});
+    socialNetwork = b.makeSocialNetwork ? b.makeSocialNetwork(ctx) : makeLocalSocialNetwork(files, timers);
+    if (!gameNetwork) throw ContractError("Platform: the game network factory returned nothing");
+    if (!socialNetwork) throw ContractError("Platform: the social network factory returned nothing");
+  }
+
+  PlatformOptions options;
+  std::unique_ptr<Clock> clock;
+  std::unique_ptr<AudioDevice> audioDevice;
+  std::unique_ptr<Shell> shell;
+  std::unique_ptr<RenderBackend> renderer;
+  std::unique_ptr<TextMeasurer> textMeasurer;
+  DisplayMetrics metrics;
+  std::shared_ptr<Stage> stage;
+  Runtime runtime;
+  Timers timers;
+  Transitions transitions;
+  Random random;
+  Audio audio;
+  SpriteAnimator sprites;
+  Files files;
+  DataModules data;
+  System system;
+  Alerts alerts;
+  std::unique_ptr<GameNetwork> gameNetwork;
+  std::unique_ptr<SocialNetwork> socialNetwork;
+};
+
+Platform::Platform(PlatformOptions options, Backends backends)
+    : impl_(std::make_unique<Impl>(std::move(options), std::move(backends))) {
+  setTextMeasurer(impl_->textMeasurer.get());
+  liveInstances().push_back(this);
+}
+
+Platform::~Platform() {
+  auto& live = liveInstances();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  // The text measurer goes with this platform: hand Text back to the one still current, or the built-in one.
+  setTextMeasurer(live.empty() ? nullptr : &live.back()->textMeasurer());
+}
+
+void Platform::step() {
+  const double now = impl_->clock->now();
+  impl_->runtime.beginFrame(now);
+  impl_->timers.step(now);
+  impl_->transitions.step(now);
+  impl_->sprites.step(now);
+  impl_->audio.step(now);
+  impl_->runtime.dispatchEnterFrame(now);
+}
+
+void Platform::draw() {
+  if (impl_->renderer) renderScene(*impl_->stage, *impl_->renderer, Color{0, 0, 0, 1});
+}
+
+Clock& Platform::clock() { return *impl_->clock; }
+Stage& Platform::stage() { return *impl_->stage; }
+Runtime& Platform::runtime() { return impl_->runtime; }
+Timers& Platform::timers() { return impl_->timers; }
+Transitions& Platform::transitions() { return impl_->transitions; }
+Random& Platform::random() { return impl_->random; }
+Audio& Platform::audio() { return impl_->audio; }
+SpriteAnimator& Platform::sprites() { return impl_->sprites; }
+Files& Platform::files() { return impl_->files; }
+DataModules& Platform::data() { return impl_->data; }
+System& Platform::system() { return impl_->system; }
+Alerts& Platform::alerts() { return impl_->alerts; }
+Shell& Platform::shell() { return *impl_->shell; }
+GameNetwork& Platform::gameNetwork() { return *impl_->gameNetwork; }
+SocialNetwork& Platform::socialNetwork() { return *impl_->socialNetwork; }
+TextMeasurer& Platform::textMeasurer() { return *impl_->textMeasurer; }
+RenderBackend* Platform::renderer() { return impl_->renderer.get(); }
+const PlatformOptions& Platform::options() const { return impl_->options; }
+const DisplayMetrics& Platform::metrics() const { return impl_->metrics; }
+Bounds Platform::screenBounds() const { return visibleScreen(impl_->metrics); }
+
+void Platform::setPixelSize(double pixelWidth, double pixelHeight) {
+  impl_->options.pixelWidth = pixelWidth;
+  impl_->options.pixelHeight = pixelHeight;
+  impl_->metrics = computeDisplayMetrics(impl_->options.display, pixelWidth, pixelHeight);
+  impl_->alerts.setScreen(visibleScreen(impl_->metrics));
+}
+
+Platform& current() {
+  auto& live = liveInstances();
+  if (live.empty()) throw ContractError("No platform is running.");
+  return *live.back();
+}
+
+bool hasCurrent() { return !liveInstances().empty(); }
+
+}  // namespace platform

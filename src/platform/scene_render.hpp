@@ -1,0 +1,25 @@
+#pragma once
+// The drawing traversal. A SceneRenderer keeps its buffers between frames; renderScene (declared in
+// display.hpp) uses one per thread.
+#include "platform/display.hpp"
+
+namespace platform {
+
+class SceneRenderer final {
+ public:
+  // Draws one frame of `stage` (then its overlay) to `backend`: children in insertion order, later on top;
+  // invisible objects and their subtrees skipped; alpha multiplied down the tree; masks clip their subtree
+  // (nested masks intersect). Ends with the backend's collectUnusedTextures().
+  void render(Stage& stage, RenderBackend& backend, Color clear);
+  // Draws one subtree within a frame the caller has begun; `parentWorld` maps the root's parent space to
+  // content coordinates.
+  void renderTree(const DisplayObject& root, RenderBackend& backend, const Affine& parentWorld = {},
+                  float parentAlpha = 1);
+
+ private:
+  void draw(const DisplayObject& object, const Affine& parentWorld, float parentAlpha);
+
+  RenderContext context_;
+};
+
+}  // namespace platform

@@ -1,0 +1,124 @@
+#include "platform/social_network.hpp"
+
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
+
+#include "platform/files.hpp"
+#include "platform/handle.hpp"
+#include "platform/timers.hpp"
+
+namespace platform {
+
+namespace {
+
+class LocalSocialNetwork final : public SocialNetwork {
+ public:
+  LocalSocialNetwork(Files& files, Timers& timers, LocalSocialNetworkOptions options)
+      : files_(files), timers_(timers), options_(std::move(options)) {}
+
+  void login(const std::string& appId, const std::vector<std::string>& permissions,
+             SocialListener listener) override {
+    listener_ = std::move(listener);
+    appId_ = appId;
+    loggedIn_ = true;
+    std::string granted;
+    for (const auto& p : permissions) granted += (granted.empty() ? "" : ", ") + p;
+    log("Social network: local session opened for application \"" + appId + "\" (permissions: " + granted +
+        "); there is no network here, posts are kept in " + kLocalSocialOutboxFile + ".");
+    deliver({"session", "login", false,
+             std::string("Local session: there is no network here; posts are kept in the local outbox ") +
+                 kLocalSocialOutboxFile + "."});
+  }
+
+  void request(const std::string& path, const std::string& method,
+               const std::map<std::string, std::string>& fields) override {
+    const std::string what = method + " " + path;
+    if (!loggedIn_) {
+      log("Social network: " + what + " refused: not logged in.");
+      deliver({"request", "", true, "Not logged in: nothing was stored."});
+      return;
+    }
+    if (method != "POST") {
+      log("Social network: " + what + " refused: only posts can be kept locally.");
+      deliver({"request", "", true, "Only posts can be kept locally: " + what + " needs the network."});
+      return;
+    }
+    if (const auto count = store(path, method, fields)) {
+      log("Social network: " + what + " stored in the local outbox (" + std::to_string(*count) + " posts kept).");
+      deliver({"request", "", false,
+               std::string("Stored locally in the outbox ") + kLocalSocialOutboxFile + " (post " +
+                   std::to_string(*count) + "); nothing was sent, there is no network here."});
+    } else {
+      log("Social network: " + what + " could not be stored: the outbox could not be written.");
+      deliver({"request", "", true,
+               std::string("The post could not be stored: the outbox ") + kLocalSocialOutboxFile +
+                   " could not be written."});
+    }
+  }
+
+  void logout() override {
+    loggedIn_ = false;
+    log("Social network: local session closed.");
+    deliver({"session", "logout", false, ""});
+  }
+
+ private:
+  void log(const std::string& line) const {
+    if (options_.log) {
+      options_.log(line);
+    } else {
+      std::clog << line << '\n';
+    }
+  }
+
+  // Appends the request to the outbox; the number of stored posts, or nullopt when the file was not written.
+  // A damaged outbox is set aside (renamed with ".damaged") so the new one starts afresh without losing it.
+  std::optional<std::size_t> store(const std::string& path, const std::string& method,
+                                   const std::map<std::string, std::string>& fields) {
+    const auto file = files_.documentsPath(kLocalSocialOutboxFile);
+    nlohmann::json outbox = nlohmann::json::array();
+    if (const auto text = files_.readFile(file)) {
+      auto parsed = nlohmann::json::parse(*text, nullptr, false);
+      if (parsed.is_array()) {
+        outbox = std::move(parsed);
+      } else {
+        std::error_code ec;
+        std::filesystem::rename(file, std::filesystem::path(file) += ".damaged", ec);
+        log(std::string("Social network: ") + kLocalSocialOutboxFile + " was damaged and has been set aside.");
+      }
+    }
+    outbox.push_back({{"appId", appId_}, {"path", path}, {"method", method}, {"fields", fields}});
+    // Invalid UTF-8 in a field cannot be written as JSON: replace it rather than lose the post.
+    const std::string text = outbox.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!files_.writeDocument(kLocalSocialOutboxFile, text)) return std::nullopt;
+    return outbox.size();
+  }
+
+  // Hands the event to the listener on the next frame.
+  void deliver(SocialEvent event) {
+    std::erase_if(pending_, [](const Handle& h) { return !h.active(); });
+    pending_.push_back(timers_.performWithDelay(0, [this, event = std::move(event)](const Event&) {
+      // Copied: the listener may log in again and replace itself.
+      if (auto listener = listener_) listener(event);
+    }));
+  }
+
+  Files& files_;
+  Timers& timers_;
+  LocalSocialNetworkOptions options_;
+  SocialListener listener_;
+  std::string appId_;
+  bool loggedIn_ = false;
+  std::vector<Handle> pending_;
+};
+
+}  // namespace
+
+std::unique_ptr<SocialNetwork> makeLocalSocialNetwork(Files& files, Timers& timers,
+                                                      LocalSocialNetworkOptions options) {
+  return std::make_unique<LocalSocialNetwork>(files, timers, std::move(options));
+}
+
+}  // namespace platform

@@ -1,0 +1,220 @@
+#include "support/headless_driver.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "platform/audio_device.hpp"
+#include "platform/clock.hpp"
+#include "platform/game_network.hpp"
+#include "platform/headless/fixed_text_measurer.hpp"
+#include "platform/headless/recording_audio_device.hpp"
+#include "platform/headless/recording_game_network.hpp"
+#include "platform/headless/recording_shell.hpp"
+#include "platform/headless/recording_social_network.hpp"
+#include "platform/runtime.hpp"
+#include "platform/social_network.hpp"
+#include "platform/system.hpp"
+
+namespace testsupport {
+
+namespace fs = std::filesystem;
+
+std::filesystem::path resourceRoot() { return fs::path(DOGRUN_RES_DIR); }
+
+namespace {
+
+fs::path makeTempDocuments() {
+  static std::atomic<unsigned> counter{0};
+  const fs::path base = fs::temp_directory_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path dir = base / ("dogrun-docs-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::error_code ec;
+    if (fs::create_directory(dir, ec)) return dir;
+  }
+  throw std::runtime_error("cannot create a temporary documents folder");
+}
+
+void collect(const platform::Group& group, const std::function<bool(const platform::DisplayObject&)>& match,
+             std::vector<std::shared_ptr<platform::DisplayObject>>& out) {
+  for (const auto& child : group.children()) {
+    if (match(*child)) out.push_back(child);
+    if (const auto* g = child->asGroup()) collect(*g, match, out);
+  }
+}
+
+}  // namespace
+
+HeadlessDriver::HeadlessDriver(DriverOptions options) : documentsDir_(makeTempDocuments()) {
+  for (const auto& [name, content] : options.documents) {
+    std::ofstream(documentsDir_ / name, std::ios::binary) << content;
+  }
+  auto clock = std::make_unique<platform::VirtualClock>(60.0);
+  clock_ = clock.get();
+  auto audio = std::make_unique<platform::RecordingAudioDevice>(*clock_);
+  audio_ = audio.get();
+  auto shell = std::make_unique<platform::RecordingShell>();
+  shell->setPlatformName(options.platformName);
+  shell->setLocaleIdentifier(options.localeIdentifier);
+  shell->setLanguage(options.language);
+  shell_ = shell.get();
+
+  platform::Backends backends;
+  backends.clock = std::move(clock);
+  backends.audioDevice = std::move(audio);
+  backends.shell = std::move(shell);
+  backends.textMeasurer = platform::createFixedTextMeasurer();
+  if (options.recordingServices) {
+    backends.makeGameNetwork = [this](const platform::ServiceContext&) {
+      auto gn = std::make_unique<platform::RecordingGameNetwork>();
+      gameNetwork_ = gn.get();
+      return std::unique_ptr<platform::GameNetwork>(std::move(gn));
+    };
+    backends.makeSocialNetwork = [this](const platform::ServiceContext& ctx) {
+      auto sn = std::make_unique<platform::RecordingSocialNetwork>(ctx.timers);
+      socialNetwork_ = sn.get();
+      return std::unique_ptr<platform::SocialNetwork>(std::move(sn));
+    };
+  }
+
+  platform::PlatformOptions popts;
+  popts.resourceDir = options.resourceDir;
+  popts.documentsDir = documentsDir_;
+  popts.pixelWidth = options.pixelWidth;
+  popts.pixelHeight = options.pixelHeight;
+  platform_ = std::make_unique<platform::Platform>(std::move(popts), std::move(backends));
+}
+
+HeadlessDriver::~HeadlessDriver() {
+  platform_.reset();
+  std::error_code ec;
+  fs::remove_all(documentsDir_, ec);
+}
+
+double HeadlessDriver::now() const { return clock_->now(); }
+
+void HeadlessDriver::tick() {
+  clock_->advanceFrames(1);
+  platform_->step();
+  platform_->draw();
+}
+
+void HeadlessDriver::runFrames(int n) {
+  for (int i = 0; i < n; ++i) tick();
+}
+
+void HeadlessDriver::runFor(double ms) {
+  const double end = now() + ms;
+  while (now() < end) tick();
+}
+
+bool HeadlessDriver::runUntil(const std::function<bool()>& done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    tick();
+  }
+  return done();
+}
+
+void HeadlessDriver::touch(const std::string& phase, double x, double y, int id) {
+  platform_->runtime().injectTouch(phase, id, x, y);
+}
+
+void HeadlessDriver::tap(double x, double y, int id) {
+  touch("began", x, y, id);
+  tick();
+  touch("ended", x, y, id);
+  tick();
+}
+
+void HeadlessDriver::tap(const platform::DisplayObject& object, int id) {
+  const auto c = centreOf(object);
+  tap(c.x, c.y, id);
+}
+
+void HeadlessDriver::hold(double x, double y, double ms, int id) {
+  touch("began", x, y, id);
+  runFor(ms);
+  touch("ended", x, y, id);
+  tick();
+}
+
+void HeadlessDriver::swipe(platform::Point from, platform::Point to, double ms, int id) {
+  touch("began", from.x, from.y, id);
+  const double start = now();
+  const double end = start + ms;
+  while (now() < end) {
+    tick();
+    const double t = ms > 0 ? std::min(1.0, (now() - start) / ms) : 1.0;
+    touch("moved", from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, id);
+  }
+  touch("ended", to.x, to.y, id);
+  tick();
+}
+
+bool HeadlessDriver::back() {
+  const bool consumed = platform_->runtime().injectKey("down", "back");
+  platform_->runtime().injectKey("up", "back");
+  return consumed;
+}
+
+void HeadlessDriver::suspend() { platform_->runtime().injectSystem("applicationSuspend"); }
+void HeadlessDriver::resume() { platform_->runtime().injectSystem("applicationResume"); }
+void HeadlessDriver::exitApp() { platform_->runtime().injectSystem("applicationExit"); }
+void HeadlessDriver::memoryWarning() { platform_->runtime().injectMemoryWarning(); }
+
+std::vector<std::shared_ptr<platform::DisplayObject>> HeadlessDriver::findAll(
+    const std::function<bool(const platform::DisplayObject&)>& match) const {
+  std::vector<std::shared_ptr<platform::DisplayObject>> out;
+  collect(platform_->stage(), match, out);
+  collect(platform_->stage().overlay(), match, out);
+  return out;
+}
+
+std::vector<std::shared_ptr<platform::Image>> HeadlessDriver::images(const std::string& path) const {
+  std::vector<std::shared_ptr<platform::Image>> out;
+  for (auto& o : findAll([&](const platform::DisplayObject& d) {
+         const auto* img = dynamic_cast<const platform::Image*>(&d);
+         return img != nullptr && img->path() == path;
+       })) {
+    out.push_back(std::static_pointer_cast<platform::Image>(o));
+  }
+  return out;
+}
+
+std::shared_ptr<platform::Image> HeadlessDriver::findImage(const std::string& path) const {
+  auto all = images(path);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::shared_ptr<platform::Text> HeadlessDriver::findText(const std::string& text) const {
+  auto all = findAll([&](const platform::DisplayObject& d) {
+    const auto* t = dynamic_cast<const platform::Text*>(&d);
+    return t != nullptr && t->text() == text;
+  });
+  return all.empty() ? nullptr : std::static_pointer_cast<platform::Text>(all.front());
+}
+
+bool HeadlessDriver::isShown(const platform::DisplayObject& object) const {
+  const platform::DisplayObject* o = &object;
+  const platform::Group* stage = &platform_->stage();
+  const platform::Group* overlay = &platform_->stage().overlay();
+  while (o != nullptr) {
+    if (!o->isVisible()) return false;
+    if (o == stage || o == overlay) return true;
+    o = o->parent();
+  }
+  return false;
+}
+
+platform::Point HeadlessDriver::centreOf(const platform::DisplayObject& object) {
+  const auto b = object.contentBounds();
+  if (!b) throw std::logic_error("object has no bounds");
+  return {(b->xMin + b->xMax) / 2, (b->yMin + b->yMax) / 2};
+}
+
+}  // namespace testsupport

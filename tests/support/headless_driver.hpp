@@ -1,0 +1,104 @@
+#pragma once
+// The shared headless test driver: a fresh Platform on a virtual clock over a temporary documents folder and the
+// build's resource root, with recording backends, input injected through the real hit test, and look-ups in
+// the scene graph. Every test of game behaviour runs on it.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display.hpp"
+#include "platform/platform.hpp"
+
+namespace platform {
+class VirtualClock;
+class RecordingAudioDevice;
+class RecordingShell;
+class RecordingGameNetwork;
+class RecordingSocialNetwork;
+}  // namespace platform
+
+namespace testsupport {
+
+// The resource root the build generated (data modules, pictures, sounds).
+std::filesystem::path resourceRoot();
+
+struct DriverOptions {
+  std::filesystem::path resourceDir = resourceRoot();
+  double pixelWidth = 960;  // 960 × 640: scale 2, "@2" pictures
+  double pixelHeight = 640;
+  std::string platformName = "Android";
+  std::string localeIdentifier = "en_US";
+  std::string language = "en";
+  // true: recording fakes for the game network and the social network; false: the local implementations
+  // over the temporary documents folder.
+  bool recordingServices = true;
+  // Files copied into the documents folder before the platform starts (name → content).
+  std::vector<std::pair<std::string, std::string>> documents;
+};
+
+class HeadlessDriver final {
+ public:
+  explicit HeadlessDriver(DriverOptions options = {});
+  ~HeadlessDriver();
+  HeadlessDriver(const HeadlessDriver&) = delete;
+  HeadlessDriver& operator=(const HeadlessDriver&) = delete;
+
+  platform::Platform& platform() { return *platform_; }
+  platform::VirtualClock& clock() { return *clock_; }
+  platform::RecordingAudioDevice& audioDevice() { return *audio_; }
+  platform::RecordingShell& shell() { return *shell_; }
+  // nullptr when the local implementations serve.
+  platform::RecordingGameNetwork* gameNetwork() { return gameNetwork_; }
+  platform::RecordingSocialNetwork* socialNetwork() { return socialNetwork_; }
+  [[nodiscard]] const std::filesystem::path& documentsDir() const { return documentsDir_; }
+  [[nodiscard]] double now() const;
+
+  // One frame: the clock moves on by one frame, then the platform steps (snapshot, timers, transitions,
+  // sprites, audio, per-frame listeners) and draws (a no-op without a renderer).
+  void tick();
+  void runFrames(int n);
+  // Frames until at least `ms` milliseconds have passed.
+  void runFor(double ms);
+  // Frames until `done` holds (checked before each frame); false when maxFrames ran out first.
+  bool runUntil(const std::function<bool()>& done, int maxFrames = 60 * 60);
+
+  // Input, through the runtime's real dispatch (focus, hit test, taps).
+  void touch(const std::string& phase, double x, double y, int id = 1);
+  // began, a frame, ended, a frame.
+  void tap(double x, double y, int id = 1);
+  void tap(const platform::DisplayObject& object, int id = 1);
+  // began, frames for `ms`, ended, a frame.
+  void hold(double x, double y, double ms, int id = 1);
+  // began at `from`, moved towards `to` once per frame for `ms`, ended at `to`, a frame.
+  void swipe(platform::Point from, platform::Point to, double ms, int id = 1);
+  // The hardware back key, down then up; returns whether the down event was consumed.
+  bool back();
+  void suspend();
+  void resume();
+  void exitApp();
+  void memoryWarning();
+
+  // Scene look-ups over the stage and its overlay, in drawing order.
+  [[nodiscard]] std::vector<std::shared_ptr<platform::DisplayObject>> findAll(
+      const std::function<bool(const platform::DisplayObject&)>& match) const;
+  [[nodiscard]] std::vector<std::shared_ptr<platform::Image>> images(const std::string& path) const;
+  [[nodiscard]] std::shared_ptr<platform::Image> findImage(const std::string& path) const;
+  [[nodiscard]] std::shared_ptr<platform::Text> findText(const std::string& text) const;
+  // Attached to the stage (or its overlay) with itself and every ancestor visible.
+  [[nodiscard]] bool isShown(const platform::DisplayObject& object) const;
+  // The centre of the object's content bounds.
+  [[nodiscard]] static platform::Point centreOf(const platform::DisplayObject& object);
+
+ private:
+  std::filesystem::path documentsDir_;
+  platform::VirtualClock* clock_ = nullptr;
+  platform::RecordingAudioDevice* audio_ = nullptr;
+  platform::RecordingShell* shell_ = nullptr;
+  platform::RecordingGameNetwork* gameNetwork_ = nullptr;
+  platform::RecordingSocialNetwork* socialNetwork_ = nullptr;
+  std::unique_ptr<platform::Platform> platform_;
+};
+
+}  // namespace testsupport
