@@ -1,0 +1,158 @@
+// The composition root of the window build: reads the options, opens the window, picks the backends, builds
+// the platform and runs the frame loop.
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "platform/clock.hpp"
+#include "platform/display_metrics.hpp"
+#include "platform/platform.hpp"
+#include "platform/sdl/sdl_audio_device.hpp"
+#include "platform/sdl/sdl_host.hpp"
+#include "platform/sdl/sdl_shell.hpp"
+#include "platform/sdl/sdl_text_measurer.hpp"
+#include "platform/sdl/sdl_window.hpp"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: dogrun [options]\n"
+    "  --profile desktop|android|iphone  the device the game believes it runs on (android: Escape is back)\n"
+    "  --size WxH                        window size in pixels (default 960x640)\n"
+    "  --frames N                        exit after N frames\n"
+    "  --screenshot FILE                 write a PNG of the last frame (with --frames)\n"
+    "  --resources DIR                   the resource root (default: the build's)\n"
+    "  --documents DIR                   the folder for the player's files (default: the user's data folder)\n"
+    "  --help                            this text\n";
+
+struct Options {
+  platform::DeviceProfile profile = platform::DeviceProfile::Desktop;
+  int width = 960;
+  int height = 640;
+  std::optional<std::int64_t> frames;
+  std::filesystem::path screenshot;
+  std::filesystem::path resources = DOGRUN_DEFAULT_RES_DIR;
+  std::optional<std::filesystem::path> documents;
+  bool help = false;
+};
+
+template <typename T>
+std::optional<T> parseNumber(std::string_view text) {
+  T value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// Returns an error message, or nothing when the options are good.
+std::optional<std::string> parseOptions(int argc, char** argv, Options& out) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      out.help = true;
+      continue;
+    }
+    if (i + 1 >= argc) return "missing value for " + std::string(arg);
+    const std::string value = argv[++i];
+    if (arg == "--profile") {
+      auto profile = platform::parseDeviceProfile(value);
+      if (!profile) return "unknown profile \"" + value + "\"";
+      out.profile = *profile;
+    } else if (arg == "--size") {
+      const auto x = value.find('x');
+      auto w = x == std::string::npos ? std::nullopt : parseNumber<int>(std::string_view(value).substr(0, x));
+      auto h = x == std::string::npos ? std::nullopt : parseNumber<int>(std::string_view(value).substr(x + 1));
+      if (!w || !h || *w <= 0 || *h <= 0 || *w > 16384 || *h > 16384) return "bad size \"" + value + "\"";
+      out.width = *w;
+      out.height = *h;
+    } else if (arg == "--frames") {
+      auto n = parseNumber<std::int64_t>(value);
+      if (!n || *n <= 0) return "bad frame count \"" + value + "\"";
+      out.frames = *n;
+    } else if (arg == "--screenshot") {
+      out.screenshot = value;
+    } else if (arg == "--resources") {
+      out.resources = value;
+    } else if (arg == "--documents") {
+      out.documents = value;
+    } else {
+      return "unknown option " + std::string(arg);
+    }
+  }
+  if (!out.screenshot.empty() && !out.frames) return "--screenshot needs --frames";
+  return std::nullopt;
+}
+
+int runGame(const Options& options) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(options.resources, ec)) {
+    std::fprintf(stderr, "dogrun: no resource folder at %s\n", options.resources.string().c_str());
+    return 1;
+  }
+  std::filesystem::path documents;
+  if (options.documents) {
+    documents = *options.documents;
+    std::filesystem::create_directories(documents, ec);
+  } else if (auto folder = platform::userDataFolder("vandrel", "dogrun")) {
+    documents = *folder;
+  }
+  if (documents.empty() || !std::filesystem::is_directory(documents, ec)) {
+    std::fprintf(stderr, "dogrun: no folder for the player's files\n");
+    return 1;
+  }
+
+  const platform::DisplayConfig display;
+  auto window = platform::openSdlWindow(platform::WindowOptions{.width = options.width, .height = options.height});
+  const platform::Size pixels = window->drawableSize();
+  const double pixelScale = platform::computeDisplayMetrics(display, pixels.width, pixels.height).scale;
+
+  platform::Backends backends;
+  backends.clock = std::make_unique<platform::SteadyClock>();
+  backends.audioDevice = platform::makeSdlAudioDevice();
+  backends.shell = platform::makeSdlShell(options.profile);
+  backends.renderer = window->createRenderBackend(options.resources, display);
+  backends.textMeasurer = platform::makeSdlTextMeasurer(options.resources, pixelScale);
+  // The game network and the social network: the local services (records in the documents folder).
+
+  platform::PlatformOptions platformOptions;
+  platformOptions.display = display;
+  platformOptions.resourceDir = options.resources;
+  platformOptions.documentsDir = documents;
+  platformOptions.pixelWidth = pixels.width;
+  platformOptions.pixelHeight = pixels.height;
+  platform::Platform platform(std::move(platformOptions), std::move(backends));
+
+  // game start-up is installed here
+
+  auto host = platform::makeSdlHost(*window, platform::HostOptions{.profile = options.profile,
+                                                                   .display = display,
+                                                                   .frames = options.frames,
+                                                                   .screenshot = options.screenshot});
+  return host->run(platform);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (auto error = parseOptions(argc, argv, options)) {
+    std::fprintf(stderr, "dogrun: %s\n%s", error->c_str(), kUsage);
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
+  }
+  try {
+    return runGame(options);
+  } catch (const std::runtime_error& e) {  // the window or the renderer could not be made
+    std::fprintf(stderr, "dogrun: %s\n", e.what());
+    return 1;
+  }
+}

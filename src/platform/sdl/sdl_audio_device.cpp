@@ -1,0 +1,146 @@
+#include "platform/sdl/sdl_audio_device.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <unordered_map>
+
+#include "platform/sdl/sdl_subsystem.hpp"
+
+namespace platform {
+namespace {
+
+constexpr int kChannels = 32;
+
+struct ChunkDeleter {
+  void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+};
+using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+
+bool validChannel(int channel) { return channel >= 1 && channel <= kChannels; }
+
+// Owns the opened mixer: closing it is the last thing the device does, after every chunk is freed.
+class MixerSession final {
+ public:
+  MixerSession() : audio_(SDL_INIT_AUDIO) {
+    Mix_Init(MIX_INIT_MP3);  // MP3 may also be built in; a failure here shows up as load failures
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+      Mix_Quit();
+      throw std::runtime_error(Mix_GetError());
+    }
+    Mix_AllocateChannels(kChannels);
+  }
+  ~MixerSession() {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    Mix_Quit();
+  }
+  MixerSession(const MixerSession&) = delete;
+  MixerSession& operator=(const MixerSession&) = delete;
+
+ private:
+  SdlSubsystem audio_;
+};
+
+class SdlAudioDevice final : public AudioDevice {
+ public:
+  SdlAudioDevice() = default;
+  ~SdlAudioDevice() override {
+    Mix_HaltChannel(-1);
+    sounds_.clear();  // before session_ closes the mixer
+  }
+
+  int channelCount() const override { return kChannels; }
+
+  std::optional<SoundId> load(const std::string& path) override {
+    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (chunk == nullptr) return std::nullopt;
+    const SoundId id = nextId_++;
+    sounds_.emplace(id, ChunkPtr(chunk));
+    return id;
+  }
+
+  void unload(SoundId sound) override {
+    auto it = sounds_.find(sound);
+    if (it == sounds_.end()) return;
+    // The mixer must not keep reading a freed chunk.
+    for (int c = 0; c < kChannels; ++c) {
+      if (Mix_GetChunk(c) == it->second.get()) Mix_HaltChannel(c);
+    }
+    sounds_.erase(it);
+  }
+
+  bool play(int channel, SoundId sound, int loops) override {
+    if (!validChannel(channel)) return false;
+    auto it = sounds_.find(sound);
+    if (it == sounds_.end()) return false;
+    return Mix_PlayChannel(channel - 1, it->second.get(), loops) != -1;
+  }
+
+  void setVolume(int channel, double volume) override {
+    if (!validChannel(channel)) return;
+    const double v = std::clamp(std::isnan(volume) ? 0.0 : volume, 0.0, 1.0);
+    Mix_Volume(channel - 1, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+  }
+
+  void pause(int channel) override {
+    if (validChannel(channel)) Mix_Pause(channel - 1);
+  }
+  void resume(int channel) override {
+    if (validChannel(channel)) Mix_Resume(channel - 1);
+  }
+  void stop(int channel) override {
+    if (validChannel(channel)) Mix_HaltChannel(channel - 1);
+  }
+
+  // Asked of the mixer on the game's thread; the mixer's own thread never calls into the game.
+  bool isBusy(int channel) const override { return validChannel(channel) && Mix_Playing(channel - 1) != 0; }
+
+  void setExclusiveMix(bool) override {}
+
+ private:
+  MixerSession session_;
+  std::unordered_map<SoundId, ChunkPtr> sounds_;
+  SoundId nextId_ = 1;
+};
+
+class SilentAudioDevice final : public AudioDevice {
+ public:
+  int channelCount() const override { return kChannels; }
+  std::optional<SoundId> load(const std::string& path) override {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    return nextId_++;
+  }
+  void unload(SoundId) override {}
+  bool play(int channel, SoundId, int) override { return validChannel(channel); }
+  void setVolume(int, double) override {}
+  void pause(int) override {}
+  void resume(int) override {}
+  void stop(int) override {}
+  bool isBusy(int) const override { return false; }
+  void setExclusiveMix(bool) override {}
+
+ private:
+  SoundId nextId_ = 1;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> makeSdlAudioDevice() {
+  try {
+    return std::make_unique<SdlAudioDevice>();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "audio: no sound device (%s); running silent\n", e.what());
+    return makeSilentAudioDevice();
+  }
+}
+
+std::unique_ptr<AudioDevice> makeSilentAudioDevice() { return std::make_unique<SilentAudioDevice>(); }
+
+}  // namespace platform

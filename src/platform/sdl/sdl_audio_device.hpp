@@ -1,0 +1,18 @@
+#pragma once
+// Sound output for the window build.
+#include <memory>
+
+#include "platform/audio_device.hpp"
+
+namespace platform {
+
+// 32 channels on SDL2_mixer (channel n plays on mixer channel n - 1); sounds are decoded whole at load.
+// When no audio device can be opened it returns makeSilentAudioDevice() and says so on stderr, so the game
+// runs without sound instead of failing.
+std::unique_ptr<AudioDevice> makeSdlAudioDevice();
+
+// A device without output: 32 channels, every call accepted, nothing ever busy. A sound file that does not
+// exist still fails to load, so missing media are not hidden.
+std::unique_ptr<AudioDevice> makeSilentAudioDevice();
+
+}  // namespace platform

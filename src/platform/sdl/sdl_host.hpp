@@ -1,0 +1,43 @@
+#pragma once
+// The window build's frame loop: window events become runtime input, then step, draw and present at 60 fps.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/platform.hpp"
+#include "platform/sdl/sdl_shell.hpp"
+#include "platform/sdl/sdl_window.hpp"
+
+namespace platform {
+
+class Runtime;
+
+struct HostOptions {
+  DeviceProfile profile = DeviceProfile::Desktop;  // Escape is the "back" key under the Android profile only
+  DisplayConfig display;
+  std::optional<std::int64_t> frames;  // exit after this many frames (automation)
+  std::filesystem::path screenshot;    // when set, a PNG of the last frame is written there
+};
+
+class SdlHost {
+ public:
+  virtual ~SdlHost() = default;
+
+  // Turns the pending window events into runtime input: the left mouse button is touch 1 ("began", "moved",
+  // "ended"; leaving the window while pressed ends it), Escape is the "back" key under the Android profile,
+  // minimising or losing focus is "applicationSuspend", restoring or regaining it "applicationResume" (each
+  // sent once per change), closing the window "applicationExit". False once the program should end.
+  virtual bool pumpEvents(Runtime& runtime) = 0;
+
+  // Sends "applicationStart", then runs frames (events, step, draw, present) at the display configuration's
+  // frame rate, paced with SDL_Delay on top of vsync when the renderer has it, until the window closes or the
+  // frame count is reached; tells the platform when the drawable size changes; writes the screenshot after
+  // the last frame and sends "applicationExit" before it returns. Returns the exit status: 0, or 1 when the
+  // screenshot could not be written.
+  virtual int run(Platform& platform) = 0;
+};
+
+std::unique_ptr<SdlHost> makeSdlHost(SdlWindow& window, HostOptions options);
+
+}  // namespace platform

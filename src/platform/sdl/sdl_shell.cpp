@@ -1,0 +1,82 @@
+#include "platform/sdl/sdl_shell.hpp"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace platform {
+
+std::optional<DeviceProfile> parseDeviceProfile(const std::string& name) {
+  if (name == "desktop") return DeviceProfile::Desktop;
+  if (name == "android") return DeviceProfile::Android;
+  if (name == "iphone") return DeviceProfile::IPhone;
+  return std::nullopt;
+}
+
+std::string profilePlatformName(DeviceProfile profile) {
+  switch (profile) {
+    case DeviceProfile::Android:
+      return "Android";
+    case DeviceProfile::IPhone:
+      return "iPhone OS";
+    case DeviceProfile::Desktop:
+      break;
+  }
+  const std::string host = SDL_GetPlatform();
+  return host == "Windows" ? "Win" : host;
+}
+
+namespace {
+
+struct Locale {
+  std::string language;
+  std::string country;
+};
+
+Locale preferredLocale() {
+  Locale result{"en", "US"};
+  SDL_Locale* locales = SDL_GetPreferredLocales();
+  if (locales == nullptr) return result;
+  if (locales[0].language != nullptr && std::strlen(locales[0].language) > 0) {
+    result.language = locales[0].language;
+    result.country = locales[0].country != nullptr ? locales[0].country : "";
+    // Some sources hand over a whole tag ("en-GB") as the language.
+    if (const auto cut = result.language.find_first_of("-_"); cut != std::string::npos) {
+      if (result.country.empty()) result.country = result.language.substr(cut + 1);
+      result.language.resize(cut);
+    }
+  }
+  SDL_free(locales);
+  return result;
+}
+
+class SdlShell final : public Shell {
+ public:
+  explicit SdlShell(DeviceProfile profile) : platformName_(profilePlatformName(profile)) {}
+
+  bool openURL(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
+  void hideStatusBar() override {}
+  std::string platformName() override { return platformName_; }
+  std::string localeIdentifier() override {
+    const Locale l = preferredLocale();
+    return l.country.empty() ? l.language : l.language + "_" + l.country;
+  }
+  std::string language() override { return preferredLocale().language; }
+
+ private:
+  std::string platformName_;
+};
+
+}  // namespace
+
+std::unique_ptr<Shell> makeSdlShell(DeviceProfile profile) { return std::make_unique<SdlShell>(profile); }
+
+std::optional<std::filesystem::path> userDataFolder(const std::string& organisation, const std::string& app) {
+  char* path = SDL_GetPrefPath(organisation.c_str(), app.c_str());
+  if (path == nullptr) return std::nullopt;
+  std::filesystem::path result(path);
+  SDL_free(path);
+  return result;
+}
+
+}  // namespace platform

@@ -1,0 +1,389 @@
+#include "platform/sdl/sdl_window.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "platform/display_metrics.hpp"
+#include "platform/sdl/sdl_subsystem.hpp"
+#include "platform/sdl/sdl_text_measurer.hpp"
+
+namespace platform {
+namespace {
+
+struct WindowDeleter {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct RendererDeleter {
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+struct TextureDeleter {
+  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+struct FontDeleter {
+  void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+};
+using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
+using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using FontPtr = std::unique_ptr<TTF_Font, FontDeleter>;
+
+// Everything the window and its backends share; the last owner closes it (renderer before window before the
+// libraries).
+struct Video {
+  SdlSubsystem video{SDL_INIT_VIDEO};
+  TtfSession ttf;
+  WindowPtr window;
+  RendererPtr renderer;
+  bool vsync = false;
+  std::string rendererName;
+
+  [[nodiscard]] Size outputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &w, &h);
+    return {static_cast<double>(w), static_cast<double>(h)};
+  }
+};
+
+// A drawn texture is kept while something asks for it or draws with it; this many collections (frames at the
+// game's 60 fps, so about three seconds) without use drop it.
+constexpr std::uint64_t kUnusedFramesBeforeEviction = 180;
+
+Uint8 toByte(float c) { return static_cast<Uint8>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); }
+
+std::string doubleResolutionTwin(const std::string& path) {
+  const std::filesystem::path p(path);
+  auto twin = p.parent_path() / (p.stem().string() + "@2" + p.extension().string());
+  return twin.generic_string();
+}
+
+class SdlRenderBackend final : public RenderBackend {
+ public:
+  SdlRenderBackend(std::shared_ptr<Video> video, std::filesystem::path resourceDir, DisplayConfig config)
+      : video_(std::move(video)),
+        renderer_(video_->renderer.get()),
+        resourceDir_(std::move(resourceDir)),
+        config_(std::move(config)) {
+    updateMetrics();
+  }
+  ~SdlRenderBackend() override {
+    textures_.clear();  // while the renderer is still alive (video_ goes last)
+    fonts_.clear();
+  }
+
+  std::optional<TextureInfo> imageTexture(const std::string& path, bool allowDoubleResolution) override {
+    const bool twin = allowDoubleResolution && useDoubleResolution(metrics_, config_);
+    auto& lookups = imageLookups_[twin ? 1 : 0];
+    if (auto it = lookups.find(path); it != lookups.end()) return use(it->second);
+    auto& failed = failedImages_[twin ? 1 : 0];
+    if (failed.count(path) != 0) return std::nullopt;
+
+    std::string file = path;
+    if (twin) {
+      std::error_code ec;
+      const std::string candidate = doubleResolutionTwin(path);
+      if (std::filesystem::is_regular_file(resourceDir_ / candidate, ec)) file = candidate;
+    }
+    SurfacePtr surface(IMG_Load((resourceDir_ / file).string().c_str()));
+    if (!surface) {
+      std::fprintf(stderr, "image: cannot load \"%s\": %s\n", file.c_str(), IMG_GetError());
+      failed.insert(path);
+      return std::nullopt;
+    }
+    auto id = addTexture(surface.get(), path, lookups);
+    if (!id) {
+      failed.insert(path);
+      return std::nullopt;
+    }
+    return use(*id);
+  }
+
+  std::optional<TextureInfo> textTexture(const TextStyle& style, const std::string& text) override {
+    if (text.empty()) return std::nullopt;
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(style.size * metrics_.scale)));
+    std::string key = style.font;
+    key.append("\n").append(std::to_string(pixelSize)).append("\n").append(text);
+    if (auto it = textLookups_.find(key); it != textLookups_.end()) return use(it->second);
+
+    TTF_Font* font = openFont(style.font, pixelSize);
+    if (font == nullptr) return std::nullopt;
+    SurfacePtr surface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+    if (!surface) return std::nullopt;
+    auto id = addTexture(surface.get(), key, textLookups_);
+    if (!id) return std::nullopt;
+    return use(*id);
+  }
+
+  void collectUnusedTextures() override {
+    ++frame_;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+      if (frame_ - it->second.lastUsed > kUnusedFramesBeforeEviction) {
+        it->second.lookups->erase(it->second.key);
+        memoryBytes_ -= it->second.bytes();
+        it = textures_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  std::int64_t textureMemoryBytes() const override { return memoryBytes_; }
+
+  void beginFrame(Color clear) override {
+    updateMetrics();
+    vertices_.clear();
+    indices_.clear();
+    batchTexture_ = 0;
+    clippedOut_ = false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // Cleared with the clear colour, then the bars beside the content area painted black: a clear costs far
+    // less than filling the content area.
+    SDL_SetRenderDrawColor(renderer_, toByte(clear.r), toByte(clear.g), toByte(clear.b), 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect content = toPixels({0, 0, config_.contentWidth, config_.contentHeight});
+    const int w = metrics_.pixelWidth, h = metrics_.pixelHeight;
+    const SDL_Rect bars[4] = {{0, 0, content.x, h},
+                              {content.x + content.w, 0, w - content.x - content.w, h},
+                              {0, 0, w, content.y},
+                              {0, content.y + content.h, w, h - content.y - content.h}};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    for (const SDL_Rect& bar : bars) {
+      if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
+
+  void setClip(const std::optional<Bounds>& contentRect) override {
+    flush();
+    if (!contentRect) {
+      clippedOut_ = false;
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      return;
+    }
+    const SDL_Rect r = toPixels(*contentRect);
+    // A clip of no pixels: what follows cannot show, so it is not sent at all.
+    clippedOut_ = r.w <= 0 || r.h <= 0;
+    if (!clippedOut_) SDL_RenderSetClipRect(renderer_, &r);
+  }
+
+  void drawTriangles(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
+                     int indexCount) override {
+    if (clippedOut_ || vertices == nullptr || vertexCount <= 0) return;
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture != 0) {
+      auto it = textures_.find(texture);
+      if (it == textures_.end()) return;  // dropped or never made: nothing to draw with
+      it->second.lastUsed = frame_;
+      sdlTexture = it->second.texture.get();
+    }
+    if (indices != nullptr) {
+      for (int i = 0; i < indexCount; ++i) {
+        if (indices[i] < 0 || indices[i] >= vertexCount) return;  // SDL would reject the whole batch
+      }
+    } else if (vertexCount % 3 != 0) {
+      return;
+    }
+    if (texture != batchTexture_) flush();
+    batchTexture_ = texture;
+    batchSdlTexture_ = sdlTexture;
+
+    const int base = static_cast<int>(vertices_.size());
+    const double s = metrics_.scale, ox = metrics_.screenOriginX, oy = metrics_.screenOriginY;
+    for (int i = 0; i < vertexCount; ++i) {
+      const Vertex& v = vertices[i];
+      vertices_.push_back(
+          SDL_Vertex{SDL_FPoint{static_cast<float>((v.x - ox) * s), static_cast<float>((v.y - oy) * s)},
+                     SDL_Color{toByte(v.color.r), toByte(v.color.g), toByte(v.color.b), toByte(v.color.a)},
+                     SDL_FPoint{v.u, v.v}});
+    }
+    if (indices != nullptr) {
+      for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
+    } else {
+      for (int i = 0; i < vertexCount; ++i) indices_.push_back(base + i);
+    }
+  }
+
+  void endFrame() override { flush(); }
+
+ private:
+  struct Texture {
+    TexturePtr texture;
+    int width = 0, height = 0;
+    std::uint64_t lastUsed = 0;
+    std::string key;
+    std::unordered_map<std::string, TextureId>* lookups = nullptr;  // the cache that names it
+    [[nodiscard]] std::int64_t bytes() const { return std::int64_t{width} * height * 4; }
+  };
+
+  void updateMetrics() {
+    const Size out = video_->outputSize();
+    if (out.width > 0 && out.height > 0) metrics_ = computeDisplayMetrics(config_, out.width, out.height);
+  }
+
+  // Content rectangle -> pixel rectangle, edges rounded to the nearest pixel.
+  [[nodiscard]] SDL_Rect toPixels(const Bounds& b) const {
+    const double s = metrics_.scale;
+    const long x0 = std::lround((b.xMin - metrics_.screenOriginX) * s);
+    const long y0 = std::lround((b.yMin - metrics_.screenOriginY) * s);
+    const long x1 = std::lround((b.xMax - metrics_.screenOriginX) * s);
+    const long y1 = std::lround((b.yMax - metrics_.screenOriginY) * s);
+    return SDL_Rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                    static_cast<int>(y1 - y0)};
+  }
+
+  std::optional<TextureId> addTexture(SDL_Surface* surface, const std::string& key,
+                                      std::unordered_map<std::string, TextureId>& lookups) {
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface));
+    if (!texture) {
+      std::fprintf(stderr, "render: cannot make a texture: %s\n", SDL_GetError());
+      return std::nullopt;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    const TextureId id = nextId_++;
+    Texture entry{std::move(texture), surface->w, surface->h, frame_, key, &lookups};
+    memoryBytes_ += entry.bytes();
+    textures_.emplace(id, std::move(entry));
+    lookups.emplace(key, id);
+    return id;
+  }
+
+  TextureInfo use(TextureId id) {
+    Texture& t = textures_.at(id);
+    t.lastUsed = frame_;
+    return TextureInfo{id, t.width, t.height};
+  }
+
+  TTF_Font* openFont(const std::string& name, int pixelSize) {
+    auto key = std::make_pair(name, pixelSize);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+    TTF_Font* font = nullptr;
+    if (auto file = resolveFontFile(resourceDir_, name)) font = TTF_OpenFont(file->string().c_str(), pixelSize);
+    if (font == nullptr) std::fprintf(stderr, "text: no usable font file for \"%s\"\n", name.c_str());
+    fonts_.emplace(key, FontPtr(font));  // a failure is remembered too
+    return font;
+  }
+
+  void flush() {
+    if (!indices_.empty()) {
+      SDL_RenderGeometry(renderer_, batchSdlTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                         indices_.data(), static_cast<int>(indices_.size()));
+    }
+    vertices_.clear();
+    indices_.clear();
+  }
+
+  std::shared_ptr<Video> video_;
+  SDL_Renderer* renderer_;
+  std::filesystem::path resourceDir_;
+  DisplayConfig config_;
+  DisplayMetrics metrics_;
+
+  std::unordered_map<TextureId, Texture> textures_;
+  // By path: [0] as asked, [1] with the double-resolution twin wanted.
+  std::unordered_map<std::string, TextureId> imageLookups_[2];
+  std::unordered_set<std::string> failedImages_[2];
+  std::unordered_map<std::string, TextureId> textLookups_;  // font, pixel size, text
+  std::map<std::pair<std::string, int>, FontPtr> fonts_;
+  TextureId nextId_ = 1;
+  std::uint64_t frame_ = 0;
+  std::int64_t memoryBytes_ = 0;
+
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  TextureId batchTexture_ = 0;
+  SDL_Texture* batchSdlTexture_ = nullptr;
+  bool clippedOut_ = false;
+};
+
+class SdlWindowImpl final : public SdlWindow {
+ public:
+  explicit SdlWindowImpl(const WindowOptions& options) : video_(std::make_shared<Video>()) {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+    video_->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, flags));
+    if (!video_->window) throw std::runtime_error("cannot open the window: " + sdlError());
+
+    SDL_Window* w = video_->window.get();
+    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (options.softwareRenderer) {
+      // Pure software: SDL would otherwise present the window surface through a GPU renderer of its own.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      video_->renderer.reset(SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE));
+    } else {
+      video_->renderer.reset(SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | vsync));
+      if (!video_->renderer && vsync != 0)
+        video_->renderer.reset(SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED));
+      if (!video_->renderer) video_->renderer.reset(SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!video_->renderer) throw std::runtime_error("cannot create a renderer: " + sdlError());
+    if (options.softwareRenderer && vsync != 0) SDL_RenderSetVSync(video_->renderer.get(), 1);
+
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(video_->renderer.get(), &info);
+    video_->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    video_->rendererName = info.name != nullptr ? info.name : "";
+  }
+
+  Size drawableSize() const override { return video_->outputSize(); }
+  Size windowSize() const override {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(video_->window.get(), &w, &h);
+    return {static_cast<double>(w), static_cast<double>(h)};
+  }
+  void resize(int width, int height) override { SDL_SetWindowSize(video_->window.get(), width, height); }
+  std::uint32_t windowId() const override { return SDL_GetWindowID(video_->window.get()); }
+  bool vsyncActive() const override { return video_->vsync; }
+  std::string rendererName() const override { return video_->rendererName; }
+
+  std::unique_ptr<RenderBackend> createRenderBackend(std::filesystem::path resourceDir,
+                                                     DisplayConfig config) override {
+    return std::make_unique<SdlRenderBackend>(video_, std::move(resourceDir), std::move(config));
+  }
+
+  bool saveScreenshot(const std::filesystem::path& file) override {
+    const Size size = drawableSize();
+    const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24));
+    if (!shot || SDL_RenderReadPixels(video_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels,
+                                      shot->pitch) != 0) {
+      std::fprintf(stderr, "screenshot: cannot read the pixels: %s\n", SDL_GetError());
+      return false;
+    }
+    if (IMG_SavePNG(shot.get(), file.string().c_str()) != 0) {
+      std::fprintf(stderr, "screenshot: cannot write \"%s\": %s\n", file.string().c_str(), IMG_GetError());
+      return false;
+    }
+    return true;
+  }
+
+  void present() override { SDL_RenderPresent(video_->renderer.get()); }
+
+ private:
+  std::shared_ptr<Video> video_;
+};
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> openSdlWindow(const WindowOptions& options) {
+  return std::make_unique<SdlWindowImpl>(options);
+}
+
+}  // namespace platform

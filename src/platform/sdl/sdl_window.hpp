@@ -1,0 +1,55 @@
+#pragma once
+// The game window, its SDL renderer and the render backend that draws into it.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/platform.hpp"
+#include "platform/render.hpp"
+#include "platform/types.hpp"
+
+namespace platform {
+
+struct WindowOptions {
+  int width = 960;  // window size in screen coordinates
+  int height = 640;
+  std::string title = "Dog Run";
+  // Forces SDL's software renderer (tests, benchmarks against it); otherwise SDL's default accelerated renderer
+  // is used, falling back to software where there is none.
+  bool softwareRenderer = false;
+  bool vsync = true;  // asked for; whether the renderer grants it is vsyncActive()
+  bool hidden = false;
+};
+
+class SdlWindow {
+ public:
+  virtual ~SdlWindow() = default;
+
+  // The drawable size in pixels (differs from windowSize() on high-density screens).
+  [[nodiscard]] virtual Size drawableSize() const = 0;
+  // The size in the coordinates mouse events use.
+  [[nodiscard]] virtual Size windowSize() const = 0;
+  // Asks for a new window size (screen coordinates), as the user's dragging would.
+  virtual void resize(int width, int height) = 0;
+  [[nodiscard]] virtual bool vsyncActive() const = 0;
+  // SDL's id of the window (what its events carry).
+  [[nodiscard]] virtual std::uint32_t windowId() const = 0;
+  [[nodiscard]] virtual std::string rendererName() const = 0;
+
+  // A backend drawing into this window: content coordinates letterboxed and centred by computeDisplayMetrics,
+  // bars outside the content area black, images and fonts read from `resourceDir`. It shares the renderer, so
+  // it may outlive the window object safely.
+  virtual std::unique_ptr<RenderBackend> createRenderBackend(std::filesystem::path resourceDir,
+                                                             DisplayConfig config) = 0;
+
+  // Writes what has been drawn since the last present() as a PNG; false (and the reason on stderr) on failure.
+  virtual bool saveScreenshot(const std::filesystem::path& file) = 0;
+  virtual void present() = 0;
+};
+
+// Opens the window. Throws std::runtime_error with SDL's reason when no window or renderer can be made.
+std::unique_ptr<SdlWindow> openSdlWindow(const WindowOptions& options);
+
+}  // namespace platform

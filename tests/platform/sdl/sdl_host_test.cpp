@@ -1,0 +1,212 @@
+// Window events turned into runtime input: mouse as touch 1 through the letterbox, Escape as the Android back
+// key, and the application life cycle.
+#include "platform/sdl/sdl_host.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "platform/clock.hpp"
+#include "platform/display.hpp"
+#include "platform/display_metrics.hpp"
+#include "platform/headless/recording_shell.hpp"
+#include "platform/platform.hpp"
+#include "platform/runtime.hpp"
+#include "platform/sdl/sdl_audio_device.hpp"
+#include "sdl_test_support.hpp"
+
+using sdltest::near;
+
+namespace platform {
+namespace {
+
+std::string number(double v) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 14);
+  return std::string(buf, r.ptr);
+}
+
+SDL_Event mouseButton(Uint32 type, Uint8 button, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.button = button;
+  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
+SDL_Event mouseMotion(int x, int y) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = x;
+  e.motion.y = y;
+  return e;
+}
+
+SDL_Event windowEvent(SDL_WindowEventID id) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.event = id;
+  return e;
+}
+
+SDL_Event key(Uint32 type, SDL_Keycode sym, bool repeat = false) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.keysym.sym = sym;
+  e.key.repeat = repeat ? 1 : 0;
+  return e;
+}
+
+class SdlHostTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { sdltest::useHeadlessDrivers(); }
+
+  void open(int w, int h, DeviceProfile profile) {
+    window_ = openSdlWindow(WindowOptions{.width = w, .height = h, .softwareRenderer = true, .hidden = true});
+    HostOptions options;
+    options.profile = profile;
+    host_ = makeSdlHost(*window_, options);
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // what opening the window reported
+    listeners_.push_back(runtime_.addEventListener("touch", [this](const Event& e) {
+      log_.push_back("touch " + e.phase + " " + std::to_string(e.id) + " " + number(e.x) + " " + number(e.y));
+      return false;
+    }));
+    listeners_.push_back(runtime_.addEventListener("key", [this](const Event& e) {
+      log_.push_back("key " + e.phase + " " + e.keyName);
+      return true;
+    }));
+    listeners_.push_back(runtime_.addEventListener("system", [this](const Event& e) {
+      log_.push_back("system " + e.type);
+      return false;
+    }));
+  }
+
+  // Pushes the events and lets the host translate them; returns what pumpEvents answered.
+  bool feed(std::vector<SDL_Event> events) {
+    for (SDL_Event& e : events) SDL_PushEvent(&e);
+    return host_->pumpEvents(runtime_);
+  }
+
+  VirtualClock clock_;
+  std::shared_ptr<Stage> stage_ = Stage::create();
+  Runtime runtime_{clock_, *stage_};
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<SdlHost> host_;
+  std::vector<Handle> listeners_;
+  std::vector<std::string> log_;
+};
+
+TEST_F(SdlHostTest, LeftButtonIsTouchOneInContentCoordinates) {
+  open(960, 640, DeviceProfile::Desktop);
+  EXPECT_TRUE(feed({mouseMotion(10, 10),  // no touch while no button is held
+                    mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 480, 320), mouseMotion(500, 330),
+                    mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 500, 330),
+                    mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 500, 330),
+                    mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 520, 340)}));
+  EXPECT_EQ(log_,
+            (std::vector<std::string>{"touch began 1 240 160", "touch moved 1 250 165", "touch ended 1 260 170"}));
+}
+
+TEST_F(SdlHostTest, TouchesFollowTheLetterbox) {
+  // 1200 × 640: scale 2, bars of 120 px, so the window's left edge is 60 units left of the content area.
+  open(1200, 640, DeviceProfile::Desktop);
+  feed({mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 0),
+        mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 120, 640)});
+  EXPECT_EQ(log_, (std::vector<std::string>{"touch began 1 -60 0", "touch ended 1 0 320"}));
+}
+
+TEST_F(SdlHostTest, LeavingTheWindowWhilePressedEndsTheTouch) {
+  open(960, 640, DeviceProfile::Desktop);
+  feed({mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100), mouseMotion(50, 100), mouseMotion(-20, 100),
+        mouseMotion(-40, 100), mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, -40, 100),
+        mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 200, 200), windowEvent(SDL_WINDOWEVENT_LEAVE),
+        mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 200, 200)});
+  EXPECT_EQ(log_, (std::vector<std::string>{"touch began 1 50 50", "touch moved 1 25 50", "touch ended 1 -10 50",
+                                            "touch began 1 100 100", "touch ended 1 100 100"}));
+}
+
+TEST_F(SdlHostTest, EscapeIsTheBackKeyUnderTheAndroidProfileOnly) {
+  struct Case {
+    DeviceProfile profile;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {{DeviceProfile::Android, {"key down back", "key up back"}},
+                        {DeviceProfile::Desktop, {}},
+                        {DeviceProfile::IPhone, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.profile));
+    listeners_.clear();
+    log_.clear();
+    open(480, 320, c.profile);
+    feed({key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_ESCAPE, true), key(SDL_KEYDOWN, SDLK_SPACE),
+          key(SDL_KEYUP, SDLK_ESCAPE)});
+    EXPECT_EQ(log_, c.expected);
+  }
+}
+
+TEST_F(SdlHostTest, SuspendAndResumeAreSentOncePerChangeAndCloseExits) {
+  open(480, 320, DeviceProfile::Desktop);
+  EXPECT_TRUE(feed({windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),  // already running: nothing
+                    windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_MINIMIZED),
+                    windowEvent(SDL_WINDOWEVENT_RESTORED), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
+                    windowEvent(SDL_WINDOWEVENT_MINIMIZED)}));
+  EXPECT_FALSE(feed({windowEvent(SDL_WINDOWEVENT_CLOSE)}));
+  EXPECT_EQ(log_, (std::vector<std::string>{"system applicationSuspend", "system applicationResume",
+                                            "system applicationSuspend", "system applicationExit"}));
+}
+
+TEST(SdlHostRunTest, RunsTheFrameCountThenWritesTheScreenshotAndExits) {
+  sdltest::useHeadlessDrivers();
+  sdltest::TempDir dir;
+  // Opened at 480 × 320 and grown to 960 × 640 before the loop starts: the platform hears of the new size.
+  auto window =
+      openSdlWindow(WindowOptions{.width = 480, .height = 320, .softwareRenderer = true, .hidden = true});
+  Backends backends;
+  backends.clock = std::make_unique<VirtualClock>();
+  backends.audioDevice = makeSilentAudioDevice();
+  backends.shell = std::make_unique<RecordingShell>();
+  backends.renderer = window->createRenderBackend(dir.path(), DisplayConfig{});
+  PlatformOptions platformOptions;
+  platformOptions.resourceDir = platformOptions.documentsDir = dir.path();
+  platformOptions.pixelWidth = 480;
+  platformOptions.pixelHeight = 320;
+  Platform platform(std::move(platformOptions), std::move(backends));
+  auto red = Rect::create(0, 0, 20, 20);
+  red->setFillColor({1, 0, 0, 1});
+  platform.stage().insert(red);
+
+  std::vector<std::string> log;
+  auto frames = platform.runtime().addEventListener("enterFrame", [&](const Event&) {
+    log.push_back("frame");
+    return false;
+  });
+  auto system = platform.runtime().addEventListener("system", [&](const Event& e) {
+    log.push_back(e.type);
+    return false;
+  });
+
+  const auto shot = dir.path() / "last.png";
+  HostOptions hostOptions;
+  hostOptions.frames = 3;
+  hostOptions.screenshot = shot;
+  auto host = makeSdlHost(*window, hostOptions);
+  window->resize(960, 640);
+  EXPECT_EQ(host->run(platform), 0);
+  EXPECT_EQ(log, (std::vector<std::string>{"applicationStart", "frame", "frame", "frame", "applicationExit"}));
+  EXPECT_EQ(platform.metrics().scale, 2);
+
+  const auto picture = sdltest::Picture::load(shot);
+  ASSERT_TRUE(picture.valid());
+  EXPECT_EQ(picture.width(), 960);
+  EXPECT_TRUE(near(picture.at(20, 20), {255, 0, 0}));
+  EXPECT_TRUE(near(picture.at(60, 20), {0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace platform

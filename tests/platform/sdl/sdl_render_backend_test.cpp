@@ -1,0 +1,315 @@
+// The window backend drawing real scenes: software renderer under SDL's offscreen driver, screenshots saved
+// as PNG and read back at known points.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/display.hpp"
+#include "platform/sdl/sdl_text_measurer.hpp"
+#include "platform/sdl/sdl_window.hpp"
+#include "platform/sprite.hpp"
+#include "sdl_test_support.hpp"
+
+namespace platform {
+namespace {
+
+using sdltest::near;
+using sdltest::Picture;
+using sdltest::Rgb;
+
+constexpr Color kClear{0.2f, 0.2f, 0.2f, 1};
+const Rgb kClearRgb{51, 51, 51};
+const Rgb kBlack{0, 0, 0};
+
+std::shared_ptr<Rect> rect(Group& parent, double left, double top, double w, double h, Color fill) {
+  auto r = Rect::create(left, top, w, h);
+  r->setFillColor(fill);
+  parent.insert(r);
+  return r;
+}
+
+class SdlRenderTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { sdltest::useHeadlessDrivers(); }
+
+  void TearDown() override { setTextMeasurer(nullptr); }
+
+  std::filesystem::path res() const { return dir_.path() / "res"; }
+
+  void open(int w, int h) {
+    backend_.reset();
+    window_ = openSdlWindow(WindowOptions{.width = w, .height = h, .softwareRenderer = true, .hidden = true});
+    backend_ = window_->createRenderBackend(res(), DisplayConfig{});
+  }
+
+  // Draws the stage and reads the frame back through a PNG screenshot.
+  Picture shoot(Stage& stage) {
+    renderScene(stage, *backend_, kClear);
+    const auto file = dir_.path() / "shot.png";
+    EXPECT_TRUE(window_->saveScreenshot(file));
+    window_->present();
+    return Picture::load(file);
+  }
+
+  sdltest::TempDir dir_;
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<RenderBackend> backend_;
+};
+
+TEST_F(SdlRenderTest, DrawsShapesImagesSpritesMasksAlphaAndRotationAtScaleTwo) {
+  // Quadrants: yellow | cyan over magenta | white.
+  sdltest::writePng(res() / "graphics/quads.png", 20, 10,
+                    {{0, 0, 10, 5, {255, 255, 0}},
+                     {10, 0, 10, 5, {0, 255, 255}},
+                     {0, 5, 10, 5, {255, 0, 255}},
+                     {10, 5, 10, 5, {255, 255, 255}}});
+  sdltest::writePng(res() / "graphics/sheet.png", 40, 20,
+                    {{0, 0, 20, 20, {255, 128, 0}}, {20, 0, 20, 20, {128, 0, 255}}});
+  open(960, 640);
+  auto stage = Stage::create();
+
+  rect(*stage, 10, 10, 40, 40, {1, 0, 0, 1});
+  rect(*stage, 60, 10, 40, 40, {1, 0, 0, 1});
+  rect(*stage, 60, 10, 40, 40, {0, 0, 1, 0.5f});
+
+  auto masked = Group::create();
+  masked->setX(150);
+  masked->setY(30);
+  masked->setMask(Size{20, 20});
+  rect(*masked, -20, -20, 40, 40, {0, 1, 0, 1});
+  stage->insert(masked);
+
+  // Its clip rounds to no pixel at all.
+  auto hidden = Group::create();
+  hidden->setX(420);
+  hidden->setY(30);
+  hidden->setMask(Size{0.2, 0.2});
+  rect(*hidden, -20, -20, 40, 40, {0, 1, 0, 1});
+  stage->insert(hidden);
+
+  auto square = rect(*stage, 210, 10, 40, 40, {1, 1, 1, 1});
+  square->setRotation(45);
+
+  auto image = Image::create("graphics/quads.png", 40, 20);
+  image->setX(300);
+  image->setY(30);
+  stage->insert(image);
+
+  SpriteSheetData frames;
+  for (int i = 0; i < 2; ++i) {
+    const double x = 20.0 * i;
+    frames.frames.push_back(SpriteFrame{"f" + std::to_string(i + 1), {0, 0, 20, 20}, {x, 0, 20, 20}, {20, 20}});
+  }
+  auto set = SpriteSet::create(SpriteSheet::create("graphics/sheet.png", frames), 1, 2);
+  auto first = Sprite::create(set);
+  first->setX(100);
+  first->setY(120);
+  stage->insert(first);
+  auto second = Sprite::create(set);
+  second->setCurrentFrame(2);
+  second->setX(140);
+  second->setY(120);
+  stage->insert(second);
+
+  const Picture shot = shoot(*stage);
+  ASSERT_TRUE(shot.valid());
+  ASSERT_EQ(shot.width(), 960);
+  ASSERT_EQ(shot.height(), 640);
+
+  struct Probe {
+    const char* what;
+    double x, y;  // content coordinates; pixels are twice these
+    Rgb expected;
+  };
+  const Probe probes[] = {
+      {"opaque rect", 30, 30, {255, 0, 0}},
+      {"half-transparent blue over red", 80, 30, {127, 0, 128}},
+      {"inside the mask", 150, 30, {0, 255, 0}},
+      {"masked out", 165, 30, kClearRgb},
+      {"a mask narrower than a pixel shows nothing", 430, 30, kClearRgb},
+      {"rotated square's centre", 230, 30, {255, 255, 255}},
+      {"rotated square's tip beyond the unrotated edge", 255, 30, {255, 255, 255}},
+      {"unrotated corner left empty by the rotation", 247, 47, kClearRgb},
+      {"image top left", 290, 25, {255, 255, 0}},
+      {"image top right", 310, 25, {0, 255, 255}},
+      {"image bottom left", 290, 35, {255, 0, 255}},
+      {"image bottom right", 310, 35, {255, 255, 255}},
+      {"sprite on frame 1", 100, 120, {255, 128, 0}},
+      {"sprite on frame 2", 140, 120, {128, 0, 255}},
+      {"empty content area", 400, 200, kClearRgb},
+  };
+  for (const Probe& p : probes) {
+    EXPECT_TRUE(near(shot.at(static_cast<int>(p.x * 2), static_cast<int>(p.y * 2)), p.expected)) << p.what;
+  }
+}
+
+TEST_F(SdlRenderTest, TextIsDrawnAtDeviceResolutionWithinItsMeasuredBox) {
+  const auto font = sdltest::fixtureFont();
+  if (!font) GTEST_SKIP() << "no TrueType font to build the fixture from";
+  std::filesystem::create_directories(res() / "fonts");
+  std::filesystem::copy_file(*font, res() / "fonts/system.ttf");
+  open(960, 640);
+  auto measurer = makeSdlTextMeasurer(res(), 2);
+  setTextMeasurer(measurer.get());
+
+  auto stage = Stage::create();
+  auto text = Text::create("HHHH", 20, 100, "", 20);
+  text->setTextColor({0, 1, 0, 1});
+  stage->insert(text);
+
+  // Rendered at 40 px for a 20-unit font: the texture is the measured box at scale 2.
+  const auto texture = backend_->textTexture(text->style(), "HHHH");
+  ASSERT_TRUE(texture);
+  EXPECT_NEAR(texture->pixelWidth, text->width() * 2, 1);
+  EXPECT_NEAR(texture->pixelHeight, text->height() * 2, 1);
+
+  const Picture shot = shoot(*stage);
+  ASSERT_TRUE(shot.valid());
+  int green = 0, stray = 0;
+  const int x0 = 40, y0 = 200, x1 = x0 + static_cast<int>(text->width() * 2),
+            y1 = y0 + static_cast<int>(text->height() * 2);
+  for (int y = y0 - 10; y < y1 + 10; ++y) {
+    for (int x = x0 - 10; x < x1 + 10; ++x) {
+      const Rgb c = shot.at(x, y);
+      if (c == kClearRgb) continue;
+      const bool inside = x >= x0 && x < x1 && y >= y0 && y < y1;
+      if (!inside) ++stray;
+      if (inside && c.g > 200 && c.r < 60 && c.b < 60) ++green;
+    }
+  }
+  EXPECT_GT(green, 200) << "the glyphs' strokes are solid green";
+  EXPECT_EQ(stray, 0) << "nothing is drawn outside the measured box";
+}
+
+TEST_F(SdlRenderTest, LetterboxBarsAreBlackAndTheSafeZoneDrawsIntoThem) {
+  struct Probe {
+    int x, y;
+    Rgb expected;
+    const char* what;
+  };
+  struct Case {
+    int w, h;
+    std::vector<Probe> probes;
+  };
+  const Rgb red{255, 0, 0};
+  // Both at scale 2 (the content area is 960 × 640 px): bars of 120 px left and right, or of 80 px above and
+  // below. A red band fills the safe zone's left and top borders.
+  const Case cases[] = {
+      {1200,
+       640,
+       {{10, 320, kBlack, "left bar beyond the safe zone"},
+        {1190, 320, kBlack, "right bar"},
+        {100, 320, red, "the safe zone's border reaches into the bar"},
+        {121, 320, kClearRgb, "the content area starts at 120 px"},
+        {1078, 320, kClearRgb, "and ends at 1080 px"}}},
+      {960,
+       800,
+       {{480, 5, kBlack, "top bar beyond the safe zone"},
+        {480, 795, kBlack, "bottom bar"},
+        {480, 60, red, "the safe zone's border reaches into the bar"},
+        {480, 81, kClearRgb, "the content area starts at 80 px"},
+        {480, 718, kClearRgb, "and ends at 720 px"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    open(c.w, c.h);
+    auto stage = Stage::create();
+    rect(*stage, -45, 0, 45, 320, {1, 0, 0, 1});
+    rect(*stage, 0, -30, 480, 30, {1, 0, 0, 1});
+    const Picture shot = shoot(*stage);
+    ASSERT_TRUE(shot.valid());
+    ASSERT_EQ(shot.width(), c.w);
+    for (const Probe& p : c.probes) EXPECT_TRUE(near(shot.at(p.x, p.y), p.expected)) << p.what;
+  }
+}
+
+TEST_F(SdlRenderTest, DoubleResolutionTwinIsPickedFromScaleTwoWhenAllowed) {
+  sdltest::writePng(res() / "graphics/pick.png", 10, 10, {{0, 0, 10, 10, {255, 0, 255}}});
+  sdltest::writePng(res() / "graphics/pick@2.png", 20, 20, {{0, 0, 20, 20, {255, 128, 0}}});
+  sdltest::writePng(res() / "graphics/single.png", 10, 10, {{0, 0, 10, 10, {0, 0, 255}}});
+  struct Case {
+    int w, h;
+    const char* path;
+    bool allowTwin;
+    int expectedPixels;
+    Rgb drawn;
+  };
+  const Case cases[] = {
+      {960, 640, "graphics/pick.png", true, 20, {255, 128, 0}},
+      {480, 320, "graphics/pick.png", true, 10, {255, 0, 255}},
+      {720, 480, "graphics/pick.png", true, 10, {255, 0, 255}},  // scale 1.5
+      {960, 640, "graphics/pick.png", false, 10, {255, 0, 255}},
+      {960, 640, "graphics/single.png", true, 10, {0, 0, 255}},  // no twin on disk
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + " " + c.path);
+    open(c.w, c.h);
+    const auto texture = backend_->imageTexture(c.path, c.allowTwin);
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->pixelWidth, c.expectedPixels);
+    if (!c.allowTwin) continue;
+    auto stage = Stage::create();
+    auto image = Image::create(c.path, 40, 40);
+    image->setX(100);
+    image->setY(100);
+    stage->insert(image);
+    const Picture shot = shoot(*stage);
+    ASSERT_TRUE(shot.valid());
+    const double scale = c.w / 480.0;
+    EXPECT_TRUE(near(shot.at(static_cast<int>(100 * scale), static_cast<int>(100 * scale)), c.drawn));
+  }
+}
+
+TEST_F(SdlRenderTest, TexturesAreCachedCountedAndDroppedAfterAFewSecondsUnused) {
+  sdltest::writePng(res() / "a.png", 8, 4, {});
+  sdltest::writePng(res() / "b.png", 2, 2, {});
+  open(480, 320);
+  RenderBackend& b = *backend_;
+
+  const auto a = b.imageTexture("a.png", true);
+  const auto bTex = b.imageTexture("b.png", true);
+  ASSERT_TRUE(a && bTex);
+  EXPECT_NE(a->id, bTex->id);
+  EXPECT_EQ(b.imageTexture("a.png", true)->id, a->id);
+  EXPECT_EQ(b.textureMemoryBytes(), (8 * 4 + 2 * 2) * 4);
+  EXPECT_FALSE(b.imageTexture("missing.png", true));
+
+  // "a" keeps being drawn, "b" is never used again.
+  const Vertex quad[3] = {{0, 0, 0, 0, {}}, {10, 0, 1, 0, {}}, {0, 10, 0, 1, {}}};
+  for (int frame = 0; frame < 200; ++frame) {
+    b.beginFrame(kClear);
+    b.drawTriangles(a->id, quad, 3, nullptr, 0);
+    b.endFrame();
+    b.collectUnusedTextures();
+  }
+  EXPECT_EQ(b.textureMemoryBytes(), 8 * 4 * 4);
+  EXPECT_EQ(b.imageTexture("a.png", true)->id, a->id);
+  const auto reloaded = b.imageTexture("b.png", true);
+  ASSERT_TRUE(reloaded);
+  EXPECT_NE(reloaded->id, bTex->id) << "an evicted texture is loaded afresh under a new id";
+}
+
+TEST_F(SdlRenderTest, TextTexturesAreCachedByFontSizeAndText) {
+  const auto font = sdltest::fixtureFont();
+  if (!font) GTEST_SKIP() << "no TrueType font to build the fixture from";
+  std::filesystem::create_directories(res() / "fonts");
+  std::filesystem::copy_file(*font, res() / "fonts/system.ttf");
+  open(480, 320);
+  RenderBackend& b = *backend_;
+  const auto hello = b.textTexture({"", 12}, "hello");
+  ASSERT_TRUE(hello);
+  EXPECT_EQ(b.textTexture({"", 12}, "hello")->id, hello->id);
+  EXPECT_NE(b.textTexture({"", 24}, "hello")->id, hello->id);
+  EXPECT_NE(b.textTexture({"", 12}, "hullo")->id, hello->id);
+  // A named font without its own file is drawn with the system font.
+  const auto named = b.textTexture({"tolvane", 12}, "hello");
+  ASSERT_TRUE(named);
+  EXPECT_EQ(named->pixelWidth, hello->pixelWidth);
+  EXPECT_FALSE(b.textTexture({"", 12}, ""));
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,52 @@
+// Text metrics from TrueType files below the resource root.
+#include "platform/sdl/sdl_text_measurer.hpp"
+
+#include <gtest/gtest.h>
+
+#include "sdl_test_support.hpp"
+
+namespace platform {
+namespace {
+
+TEST(SdlFontTableTest, NamesMapToFilesBelowTheFontsFolder) {
+  EXPECT_EQ(fontFilePath("res", ""), std::filesystem::path("res/fonts/system.ttf"));
+  EXPECT_EQ(fontFilePath("res", "tolvane"), std::filesystem::path("res/fonts/tolvane.ttf"));
+}
+
+class SdlTextMeasurerTest : public ::testing::Test {
+ protected:
+  std::filesystem::path res() const { return dir_.path(); }
+  bool installSystemFont() {
+    const auto font = sdltest::fixtureFont();
+    if (!font) return false;
+    std::filesystem::create_directories(res() / "fonts");
+    std::filesystem::copy_file(*font, res() / "fonts/system.ttf");
+    return true;
+  }
+  sdltest::TempDir dir_;
+};
+
+TEST_F(SdlTextMeasurerTest, MeasuresInContentUnitsAtAnyPixelScale) {
+  if (!installSystemFont()) GTEST_SKIP() << "no TrueType font to build the fixture from";
+  auto atOne = makeSdlTextMeasurer(res(), 1);
+  auto atTwo = makeSdlTextMeasurer(res(), 2);
+  const Size small = atOne->measure({"", 10}, "Dog Run");
+  const Size big = atOne->measure({"", 20}, "Dog Run");
+  const Size sharp = atTwo->measure({"", 10}, "Dog Run");
+  ASSERT_GT(small.width, 0);
+  EXPECT_NEAR(big.width, 2 * small.width, 0.1 * small.width);
+  EXPECT_NEAR(big.height, 2 * small.height, 0.1 * small.height);
+  EXPECT_NEAR(sharp.width, small.width, 0.1 * small.width) << "the pixel scale does not change content units";
+  EXPECT_EQ(atOne->measure({"", 10}, "").width, 0);
+  // A named font without its own file falls back to the system font.
+  EXPECT_EQ(atOne->measure({"tolvane", 10}, "Dog Run"), small);
+}
+
+TEST_F(SdlTextMeasurerTest, WithoutAnyFontFileFixedMetricsAreUsed) {
+  auto measurer = makeSdlTextMeasurer(res(), 2);
+  EXPECT_EQ(measurer->measure({"", 10}, "abc"), (Size{15, 13}));
+  EXPECT_EQ(measurer->measure({"tolvane", 20}, "h\xC3\xA9"), (Size{20, 25})) << "two code points";
+}
+
+}  // namespace
+}  // namespace platform
