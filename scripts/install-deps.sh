@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcairo2-dev libmp3lame-dev
-  fonts-leckerli-one fonts-dejavu-core
+  fonts-leckerli-one fonts-yanone-kaffeesatz fonts-dejavu-core
   clang libclang-rt-14-dev
   xvfb
 )

@@ -152,7 +152,9 @@ struct Runtime::Impl {
   }
 
   void noteLosses(const std::map<int, std::shared_ptr<DisplayObject>>& before) {
-    for (const auto& [id, object] : before) {
+    for (const auto& entry : before) {
+      const int id = entry.first;
+      const auto& object = entry.second;
       if (!object || effectiveFocus(id) == object) continue;
       const bool queued = std::any_of(pending.begin(), pending.end(), [&](const PendingCancel& p) {
         return p.id == id && p.object.lock() == object;

@@ -1,0 +1,82 @@
+#pragma once
+// The player's lasting record as module fields, read from ".session.dat" at start-up and written whole on
+// request. Other modules read and assign the fields directly.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/SessionLine.hpp"
+#include "platform/files.hpp"
+
+namespace platform {
+class Random;
+}
+
+namespace game::Session {
+
+inline constexpr std::string_view kSessionFileName = ".session.dat";
+
+// Stored fields.
+inline double bestScore = 0;
+inline double totalScore = 0;
+inline double totalJumpHeight = 0;
+inline double totalGameplayTime = 0;
+inline bool tutorialComplete = false;
+inline bool sound = true;
+inline std::string selectedDog;
+inline std::string selectedTheme;
+inline double launchesCounter = 0;
+inline double rateMeState = 0;
+inline std::optional<std::string> language;
+// Fields that live only in memory.
+inline double lastScore = 0;
+inline std::string homePageTheme;
+inline bool facebookLoggedIn = false;
+
+// What reading and writing need of the program, given explicitly so that tests can use their own folder,
+// catalogues, seed and file opener.
+struct Environment {
+  std::filesystem::path documentsDir;
+  SessionDefaults defaults;
+  std::vector<std::string> themeIds;  // the theme catalogue's ids in order
+  platform::Random* random = nullptr;
+  std::uint32_t seedSeconds = 0;  // the current time in whole seconds
+  platform::FileSinkFactory open = platform::openFileSink;
+};
+// The running platform's folder, catalogues and generator, and the time now.
+Environment currentEnvironment();
+
+// Reads the file, applies the defaults, logs the fields and draws `homePageTheme` (never the first theme).
+void initSession();
+void initSession(const Environment& environment);
+// Writes the whole record, replacing the file atomically (a failed write leaves the old file whole and is not
+// reported), then logs the fields. Returns whether the file was written.
+bool storeSession();
+bool storeSession(const Environment& environment);
+// Sets `lastScore`; raises `bestScore` and returns true only for a strictly higher score. Writes nothing.
+bool setScore(double score);
+// Both write the file.
+void setTutorialComplete(bool complete);
+void setTutorialComplete(bool complete, const Environment& environment);
+void incrementLaunchesCounter();
+void incrementLaunchesCounter(const Environment& environment);
+
+// The stored fields as one record, and back.
+SessionRecord record();
+void assign(const SessionRecord& record);
+// Every field to its value before `initSession`, the announced achievements forgotten (tests start fresh).
+void reset();
+
+// File field 6, the achievements already announced, is kept by the achievements module; until it takes the
+// field over, the session keeps it itself.
+struct AnnouncedAchievementsKeeper {
+  std::function<void(const std::vector<std::string>&)> initUnlockedAchievements;
+  std::function<std::vector<std::string>()> getUnlockedAchievementsAsArray;
+};
+void setAnnouncedAchievementsKeeper(AnnouncedAchievementsKeeper keeper);
+
+}  // namespace game::Session

@@ -1,0 +1,31 @@
+#pragma once
+// Typed reads of catalogue records: a missing or mistyped key is a ContractError naming the module, the record
+// and the key.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace game::catalogue {
+
+class RecordReader final {
+ public:
+  RecordReader(const nlohmann::json& record, std::string where);
+
+  [[nodiscard]] const nlohmann::json& field(const std::string& key) const;
+  [[nodiscard]] bool has(const std::string& key) const;
+  [[nodiscard]] std::string text(const std::string& key) const;
+  [[nodiscard]] double number(const std::string& key) const;
+  [[nodiscard]] int whole(const std::string& key) const;
+  [[nodiscard]] std::vector<std::string> texts(const std::string& key) const;
+  [[nodiscard]] RecordReader child(const std::string& key) const;
+  [[noreturn]] void fail(const std::string& key, const std::string& problem) const;
+
+ private:
+  const nlohmann::json& record_;
+  std::string where_;
+};
+
+// The list a catalogue module holds; ContractError when it is not a non-empty list.
+const nlohmann::json& recordList(const nlohmann::json& module, const std::string& name);
+
+}  // namespace game::catalogue

@@ -1,0 +1,191 @@
+// Every picture that the dog and theme catalogues, the track configurations and the achievement definitions
+// name is in the generated resource root at both resolutions, with its rows in the English size table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/data_modules.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRes = DOGRUN_RES_DIR;
+
+struct Size {
+  int width = 0;
+  int height = 0;
+  bool operator==(const Size&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Size& s) { return out << s.width << " x " << s.height; }
+
+std::string readFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int be16(const std::string& b, std::size_t at) {
+  return (static_cast<unsigned char>(b[at]) << 8) | static_cast<unsigned char>(b[at + 1]);
+}
+
+std::optional<Size> pixelSize(const fs::path& file) {
+  const std::string b = readFile(file);
+  if (b.size() >= 24 && b.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) {
+    return Size{(be16(b, 16) << 16) | be16(b, 18), (be16(b, 20) << 16) | be16(b, 22)};
+  }
+  if (b.size() >= 4 && static_cast<unsigned char>(b[0]) == 0xFF && static_cast<unsigned char>(b[1]) == 0xD8) {
+    std::size_t at = 2;
+    while (at + 9 < b.size() && static_cast<unsigned char>(b[at]) == 0xFF) {
+      const int marker = static_cast<unsigned char>(b[at + 1]);
+      if (marker >= 0xC0 && marker <= 0xC2) return Size{be16(b, at + 7), be16(b, at + 5)};
+      at += 2 + static_cast<std::size_t>(be16(b, at + 2));
+    }
+  }
+  return std::nullopt;
+}
+
+std::string twin(const std::string& path) {
+  const auto dot = path.rfind('.');
+  return path.substr(0, dot) + "@2" + path.substr(dot);
+}
+
+const platform::DataModules& modules() {
+  static const platform::DataModules m(kRes);
+  return m;
+}
+
+// The localized pictures the catalogues name, with the record they come from.
+std::vector<std::pair<std::string, std::string>> cataloguePictures() {
+  std::vector<std::pair<std::string, std::string>> pictures;
+  for (const auto& dog : modules().require("dogs")) {
+    const std::string id = dog.at("id").get<std::string>();
+    for (const char* key : {"dogSelectorPicture", "dogSelectorPictureName"}) {
+      pictures.emplace_back(dog.at(key).get<std::string>(), id + "." + key);
+    }
+  }
+  for (const auto& theme : modules().require("themes")) {
+    const std::string id = theme.at("id").get<std::string>();
+    for (const char* key : {"themeSelectorPicture", "background", "foreground", "decoration", "distanceMark",
+                            "distanceMarkActive", "homePageBg"}) {
+      pictures.emplace_back(theme.at(key).get<std::string>(), id + "." + key);
+    }
+  }
+  return pictures;
+}
+
+TEST(CataloguePictures, HaveBothResolutionsAndEnglishRowsMatchingTheFiles) {
+  const auto pictures = cataloguePictures();
+  ASSERT_EQ(pictures.size(), 4u * 2 + 6u * 7);
+  const nlohmann::json& table = modules().require("graphics_localized.en.graphics.metadata").at("images");
+  for (const auto& [path, from] : pictures) {
+    SCOPED_TRACE(from + " = " + path);
+    ASSERT_EQ(path.rfind("graphics/", 0), 0u);
+    for (const std::string& file : {path, twin(path)}) {
+      const auto size = pixelSize(kRes / "graphics_localized" / "en" / file);
+      ASSERT_TRUE(size.has_value()) << "no readable picture " << file;
+      ASSERT_TRUE(table.contains(file)) << "no English size row for " << file;
+      EXPECT_EQ((Size{table[file].at("width").get<int>(), table[file].at("height").get<int>()}), *size) << file;
+    }
+    const auto normal = *pixelSize(kRes / "graphics_localized" / "en" / path);
+    const auto doubled = *pixelSize(kRes / "graphics_localized" / "en" / twin(path));
+    EXPECT_EQ(doubled, (Size{normal.width * 2, normal.height * 2})) << "the @2 picture is drawn at twice the size";
+  }
+}
+
+TEST(CataloguePictures, MenuBackgroundsCoverTheSafeZoneAndSignsHoldTheirLabels) {
+  const nlohmann::json& table = modules().require("graphics_localized.en.graphics.metadata").at("images");
+  auto size = [&](const nlohmann::json& path) {
+    const std::string p = path.get<std::string>();
+    return Size{table.at(p).at("width").get<int>(), table.at(p).at("height").get<int>()};
+  };
+  for (const auto& theme : modules().require("themes")) {
+    SCOPED_TRACE(theme.at("id").get<std::string>());
+    // Backgrounds lie with their corner on the safe zone's (570 x 380).
+    EXPECT_EQ(size(theme.at("background")), (Size{570, 380}));
+    EXPECT_EQ(size(theme.at("homePageBg")), (Size{570, 380}));
+    // The parallax row is laid three times and the decoration twice; each must cover the safe zone's width.
+    EXPECT_GE(size(theme.at("foreground")).width * 2, 570);
+    EXPECT_GE(size(theme.at("decoration")).width, 570);
+    // Both sign pictures are alike in size and reach up to their label's centre.
+    const Size sign = size(theme.at("distanceMark"));
+    EXPECT_EQ(size(theme.at("distanceMarkActive")), sign);
+    for (const char* key : {"distanceMarkTextPosOffsetiOS", "distanceMarkTextPosOffsetAndroid"}) {
+      const double x = theme.at(key).at("x").get<double>(), y = theme.at(key).at("y").get<double>();
+      EXPECT_LT(x, sign.width) << key;
+      EXPECT_LT(-y, sign.height) << key;
+    }
+  }
+}
+
+TEST(CataloguePictures, DogSheetsExistAtBothResolutions) {
+  for (const auto& dog : modules().require("dogs")) {
+    const std::string base =
+        dog.at("animationSpriteSheetRoot").get<std::string>() + dog.at("animationSpriteSheet").get<std::string>();
+    const std::string extension = dog.at("animationSpriteSheetSuffix").get<std::string>();
+    for (const char* suffix : {"", "@2"}) {
+      EXPECT_TRUE(pixelSize(kRes / (base + suffix + "." + extension))) << base << suffix;
+    }
+  }
+}
+
+TEST(CataloguePictures, EveryFrameATrackConfigurationNamesIsInItsSheet) {
+  int configurations = 0;
+  for (const auto& theme : modules().require("themes")) {
+    const std::string config = theme.at("trackConfig").get<std::string>();
+    const nlohmann::json* track = modules().tryLoad(config);
+    if (track == nullptr) continue;
+    ++configurations;
+    for (const auto& [name, object] : track->at("objects").items()) {
+      if (!object.value("primitive", false) || !object.contains("graphics")) continue;
+      const nlohmann::json& g = object.at("graphics");
+      if (!g.contains("spriteSheetFilePath") || !g.contains("spriteSheetFileName")) continue;
+      std::string folder = g.at("spriteSheetFilePath").get<std::string>();
+      const std::string base = g.at("spriteSheetFileName").get<std::string>();
+      const std::string extension = g.value("spriteSheetFileType", "png");
+      EXPECT_TRUE(pixelSize(kRes / (folder + base + "." + extension))) << config << " " << name;
+      EXPECT_TRUE(pixelSize(kRes / (folder + base + "@2." + extension))) << config << " " << name;
+      std::replace(folder.begin(), folder.end(), '/', '.');
+      for (const char* suffix : {"", "@2"}) {
+        const nlohmann::json* sheet = modules().tryLoad(folder + base + suffix);
+        ASSERT_TRUE(sheet) << config << " " << name << ": no frame table " << folder + base + suffix;
+        std::set<std::string> frames;
+        for (const auto& f : sheet->at("frames")) frames.insert(f.at("name").get<std::string>());
+        for (const char* key : {"imageFront", "imageBack", "imageBack2"}) {
+          if (!g.contains(key)) continue;
+          EXPECT_TRUE(frames.count(g.at(key).get<std::string>())) << config << " " << name << " " << key;
+        }
+      }
+    }
+  }
+  if (configurations == 0) GTEST_SKIP() << "no track configuration is shipped yet";
+}
+
+TEST(CataloguePictures, EveryAchievementIconIsInTheIconSheet) {
+  const nlohmann::json* sheet = modules().tryLoad("graphics.achievements.ss_achievements");
+  ASSERT_TRUE(sheet) << "the achievement banner's sheet";
+  ASSERT_TRUE(pixelSize(kRes / "graphics/achievements/ss_achievements.png"));
+  ASSERT_TRUE(pixelSize(kRes / "graphics/achievements/ss_achievements@2.png"));
+  std::set<std::string> frames;
+  for (const auto& f : sheet->at("frames")) frames.insert(f.at("name").get<std::string>());
+  int definitions = 0;
+  for (const char* lang : {"en", "de"}) {
+    const nlohmann::json* defs =
+        modules().tryLoad(std::string("graphics_localized.") + lang + ".achievements_def");
+    if (defs == nullptr) continue;
+    ++definitions;
+    for (const auto& [id, def] : defs->items())
+      EXPECT_TRUE(frames.count(def.at("icon").get<std::string>())) << lang << " " << id;
+  }
+  if (definitions == 0) GTEST_SKIP() << "no achievement definitions are shipped yet";
+}
+
+}  // namespace

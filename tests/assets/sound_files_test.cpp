@@ -1,0 +1,125 @@
+// The generated sounds: every path the sound module and the catalogues name is an MPEG-1 Layer III stream at
+// 44.1 kHz from its first byte to its last, without tags, and of a length that suits its use.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRes = DOGRUN_RES_DIR;
+
+std::string readFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Stream {
+  int frames = 0;           // audio frames, the header frame not counted
+  bool infoHeader = false;  // the first frame is a "Xing"/"Info" header frame
+  double seconds() const { return frames * 1152.0 / 44100.0; }
+};
+
+// Walks the frames of an MPEG-1 Layer III stream at 44.1 kHz; returns nothing unless every byte belongs to a
+// frame with a valid header of that kind.
+std::optional<Stream> walkFrames(const std::string& b) {
+  static constexpr int kKbps[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+  Stream s;
+  std::size_t at = 0;
+  int index = 0;
+  while (at < b.size()) {
+    if (at + 4 > b.size()) return std::nullopt;
+    const auto h = [&](std::size_t i) { return static_cast<unsigned char>(b[at + i]); };
+    const bool sync = h(0) == 0xFF && (h(1) & 0xE0) == 0xE0;
+    const bool mpeg1 = ((h(1) >> 3) & 3) == 3;
+    const bool layer3 = ((h(1) >> 1) & 3) == 1;
+    const int bitrate = kKbps[(h(2) >> 4) & 15];
+    const bool rate44k = ((h(2) >> 2) & 3) == 0;
+    if (!sync || !mpeg1 || !layer3 || bitrate == 0 || !rate44k) return std::nullopt;
+    const std::size_t length = 144000 * static_cast<std::size_t>(bitrate) / 44100 + ((h(2) >> 1) & 1);
+    if (at + length > b.size()) return std::nullopt;
+    if (index == 0) {
+      const std::string frame = b.substr(at, length);
+      s.infoHeader = frame.find("Info") != std::string::npos || frame.find("Xing") != std::string::npos;
+    }
+    if (index > 0 || !s.infoHeader) ++s.frames;
+    at += length;
+    ++index;
+  }
+  return s;
+}
+
+enum class Kind { effect, tune };
+
+// The paths the sound module names, and the dogs' and themes' sounds as the catalogues name them.
+std::map<std::string, Kind> soundPaths() {
+  std::map<std::string, Kind> paths = {
+      {"sound/snd_tap.mp3", Kind::effect},          {"sound/snd_jump.mp3", Kind::effect},
+      {"sound/snd_game_over.mp3", Kind::effect},    {"sound/snd_checkpoint.mp3", Kind::effect},
+      {"sound/teleport.mp3", Kind::effect},         {"sound/themes/main_theme.mp3", Kind::tune},
+      {"sound/dogs/jrt/bark1.mp3", Kind::effect},   {"sound/dogs/jrt/bark2.mp3", Kind::effect},
+      {"sound/dogs/jrt/bark3.mp3", Kind::effect},   {"sound/dogs/jrt/death.mp3", Kind::effect},
+      {"sound/dogs/corgi/bark.mp3", Kind::effect},  {"sound/dogs/corgi/death.mp3", Kind::effect},
+      {"sound/dogs/collie/bark.mp3", Kind::effect}, {"sound/dogs/collie/death.mp3", Kind::effect},
+      {"sound/dogs/boxer/bark.mp3", Kind::effect},  {"sound/dogs/boxer/death.mp3", Kind::effect},
+  };
+  for (int i = 1; i <= 8; ++i) paths["sound/chimes" + std::to_string(i) + ".mp3"] = Kind::effect;
+  for (const char* theme : {"medieval", "mountains", "night", "space", "train"}) {
+    paths[std::string("sound/themes/") + theme + ".mp3"] = Kind::tune;
+  }
+  if (std::ifstream dogs(kRes / "dogs.json"); dogs) {
+    for (const auto& dog : nlohmann::json::parse(dogs)) {
+      for (const auto& bark : dog.at("sndBark")) paths.emplace(bark.get<std::string>(), Kind::effect);
+      paths.emplace(dog.at("sndDeath").get<std::string>(), Kind::effect);
+    }
+  }
+  if (std::ifstream themes(kRes / "themes.json"); themes) {
+    for (const auto& theme : nlohmann::json::parse(themes)) {
+      if (theme.contains("music")) paths.emplace(theme.at("music").get<std::string>(), Kind::tune);
+    }
+  }
+  return paths;
+}
+
+TEST(SoundFiles, EveryNamedSoundIsAnUntaggedMp3At44kHzOfFittingLength) {
+  for (const auto& [path, kind] : soundPaths()) {
+    SCOPED_TRACE(path);
+    const std::string bytes = readFile(kRes / path);
+    ASSERT_FALSE(bytes.empty());
+    // No ID3 tags: they would carry nothing but could carry a date.
+    EXPECT_NE(bytes.compare(0, 3, "ID3"), 0);
+    if (bytes.size() >= 128) EXPECT_NE(bytes.compare(bytes.size() - 128, 3, "TAG"), 0);
+    const auto stream = walkFrames(bytes);
+    ASSERT_TRUE(stream.has_value()) << "not an MPEG-1 Layer III stream at 44.1 kHz throughout";
+    // The header frame gives players the encoder delay and padding, so the tunes loop without a gap.
+    EXPECT_TRUE(stream->infoHeader);
+    if (kind == Kind::tune) {
+      EXPECT_GE(stream->seconds(), 15.0);
+      EXPECT_LE(stream->seconds(), 40.0);
+    } else {
+      EXPECT_GE(stream->seconds(), 0.03);
+      EXPECT_LE(stream->seconds(), 3.0);
+    }
+  }
+}
+
+// Each file is its own sound: no chime, bark, death sound or tune is a copy of another.
+TEST(SoundFiles, NoTwoSoundsAreTheSame) {
+  std::map<std::string, std::string> seen;
+  for (const auto& [path, kind] : soundPaths()) {
+    const std::string bytes = readFile(kRes / path);
+    const auto [it, inserted] = seen.emplace(bytes, path);
+    EXPECT_TRUE(inserted) << path << " is a copy of " << it->second;
+  }
+}
+
+}  // namespace

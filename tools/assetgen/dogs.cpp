@@ -1,0 +1,134 @@
+// Per dog: the dog carousel's card and the name label laid over it (both centred on the card, so the label
+// picture has the card's size with the name on a ribbon near its lower edge).
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common.hpp"
+#include "dog_art.hpp"
+#include "generators.hpp"
+
+namespace assetgen {
+
+namespace {
+
+constexpr PictureSize kCardSize{250, 230};
+
+struct DogCard {
+  Breed breed;
+  std::string file;  // the catalogue's picture names: jrt, corgi, collie, boxer
+  Rgba backdrop;
+};
+
+const std::vector<DogCard>& cards() {
+  static const std::vector<DogCard> list = {{Breed::jackRussell, "jrt", rgb(0x8fd3ff)},
+                                            {Breed::corgi, "corgi", rgb(0xa6e36c)},
+                                            {Breed::collie, "collie", rgb(0xffc46b)},
+                                            {Breed::boxer, "boxer", rgb(0xc9a6ff)}};
+  return list;
+}
+
+void drawCard(cairo_t* cr, const DogCard& card) {
+  const double w = kCardSize.width, h = kCardSize.height;
+  const double r = 22;
+  dropShadow(
+      cr, [&] { roundedRect(cr, 6, 6, w - 12, h - 14, r); }, 0, 4, 4);
+  roundedRect(cr, 6, 6, w - 12, h - 14, r);
+  setRadialGradient(cr, w / 2, h * 0.4, w * 0.7, lighter(card.backdrop, 0.55), card.backdrop);
+  cairo_fill_preserve(cr);
+  setColor(cr, palette::outline);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  // Sun rays behind the dog.
+  cairo_save(cr);
+  roundedRect(cr, 6, 6, w - 12, h - 14, r);
+  cairo_clip(cr);
+  for (int i = 0; i < 12; ++i) {
+    const double a0 = i * M_PI / 6, a1 = a0 + M_PI / 14;
+    cairo_new_path(cr);
+    cairo_move_to(cr, w / 2, h * 0.45);
+    cairo_line_to(cr, w / 2 + 300 * std::cos(a0), h * 0.45 + 300 * std::sin(a0));
+    cairo_line_to(cr, w / 2 + 300 * std::cos(a1), h * 0.45 + 300 * std::sin(a1));
+    cairo_close_path(cr);
+    setColor(cr, withAlpha(palette::white, 0.16));
+    cairo_fill(cr);
+  }
+  // A grassy floor.
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, h * 0.72);
+  cairo_curve_to(cr, w * 0.3, h * 0.66, w * 0.7, h * 0.66, w, h * 0.72);
+  cairo_line_to(cr, w, h);
+  cairo_line_to(cr, 0, h);
+  cairo_close_path(cr);
+  setVerticalGradient(cr, h * 0.66, h, palette::grass, darker(palette::grass, 0.25));
+  cairo_fill(cr);
+  cairo_restore(cr);
+  roundedRect(cr, 6, 6, w - 12, h - 14, r);
+  setColor(cr, palette::outline);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  gloss(cr, 6, 6, w - 12, h - 14, r, 0.25);
+  // The dog standing on the floor.
+  const bool small = card.breed == Breed::jackRussell;
+  const double k = small ? 1.95 : 1.58;
+  const double frameW = small ? 104 : 150, frameH = small ? 92 : 100, ground = small ? 90 : 94;
+  cairo_save(cr);
+  cairo_new_path(cr);
+  cairo_save(cr);
+  cairo_translate(cr, w / 2, h * 0.745);
+  cairo_scale(cr, frameW * k * 0.36, 7);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  setColor(cr, withAlpha(palette::shadow, 0.3));
+  cairo_fill(cr);
+  cairo_translate(cr, w / 2 - frameW * k / 2 + (small ? 0 : 4), h * 0.745 - ground * k);
+  cairo_scale(cr, k, k);
+  drawDog(cr, card.breed, {DogAction::stand, 0, ground, frameW / 2});
+  cairo_restore(cr);
+  (void)frameH;
+}
+
+void drawName(cairo_t* cr, const DogCard& card) {
+  const double w = kCardSize.width, h = kCardSize.height;
+  const double rw = 190, rh = 34, rx = (w - rw) / 2, ry = h - rh - 16;
+  // Ribbon with folded tails.
+  for (const double side : {-1.0, 1.0}) {
+    const double x = side < 0 ? rx + 6 : rx + rw - 6;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, ry + 8);
+    cairo_line_to(cr, x + side * 26, ry + 8);
+    cairo_line_to(cr, x + side * 16, ry + rh / 2 + 8);
+    cairo_line_to(cr, x + side * 26, ry + rh + 8);
+    cairo_line_to(cr, x, ry + rh + 8);
+    cairo_close_path(cr);
+    fillOutlined(cr, darker(palette::buttonRed, 0.25), palette::outline, 2.5);
+  }
+  roundedRect(cr, rx, ry, rw, rh, 6);
+  fillGradientOutlined(cr, ry, ry + rh, lighter(palette::buttonRed, 0.2), palette::buttonRed, palette::outline,
+                       2.5);
+  TextStyle style{
+      .size = 24, .fill = palette::white, .outline = palette::outline, .outlineWidth = 2, .font = Font::display};
+  drawTextInBox(cr, breedDisplayName(card.breed), rx + 8, ry + 1, rw - 16, rh - 2, style, false);
+}
+
+}  // namespace
+
+void generateDogPictures(Context& ctx) {
+  std::vector<std::function<void()>> tasks;
+  for (const auto& card : cards()) {
+    tasks.push_back([&ctx, &card] {
+      const std::string path = "graphics/dogSelection/preview/" + card.file + ".png";
+      writeLocalizedPicture(ctx, "en", path, kCardSize, [&card](cairo_t* cr) { drawCard(cr, card); });
+      addToContactSheet("dogs", "graphics_localized/en/" + path);
+    });
+    tasks.push_back([&ctx, &card] {
+      const std::string path = "graphics/dogSelection/preview/" + card.file + "Name.png";
+      writeLocalizedPicture(ctx, "en", path, kCardSize, [&card](cairo_t* cr) { drawName(cr, card); });
+      addToContactSheet("dogs", "graphics_localized/en/" + path);
+    });
+  }
+  runParallel(std::move(tasks));
+}
+
+}  // namespace assetgen
