@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libcairo2-dev libmp3lame-dev
+  nlohmann-json3-dev libcairo2-dev libfreetype-dev libjpeg-dev libmp3lame-dev
   fonts-leckerli-one fonts-yanone-kaffeesatz fonts-dejavu-core
   clang libclang-rt-14-dev
   xvfb

@@ -656,8 +656,8 @@ nlohmann::ordered_json rectJson(int x, int y, int w, int h) {
 
 }  // namespace
 
-void packSheet(const fs::path& outRoot, const SheetSpec& spec, std::vector<SheetFrame> frames) {
-  const std::string sheetName = spec.folder + spec.base + spec.suffix;
+void packSheet(const fs::path& outRoot, const SheetOptions& options, std::vector<SheetFrame> frames) {
+  const std::string sheetName = options.folder + options.base + options.suffix;
   std::sort(frames.begin(), frames.end(),
             [](const SheetFrame& a, const SheetFrame& b) { return a.name < b.name; });
   for (std::size_t i = 1; i < frames.size(); ++i) {
@@ -671,12 +671,12 @@ void packSheet(const fs::path& outRoot, const SheetSpec& spec, std::vector<Sheet
   std::vector<bool> empty(frames.size(), false);
   for (std::size_t i = 0; i < frames.size(); ++i) {
     const Canvas& c = *frames[i].image;
-    if (!spec.trimmed) {
+    if (!options.trimmed) {
       trim[i] = {0, 0, c.width(), c.height()};
       continue;
     }
     const auto box = visibleBox(c);
-    empty[i] = !box.has_value() && spec.padding > 0;
+    empty[i] = !box.has_value() && options.padding > 0;
     trim[i] = box.value_or(Box{0, 0, 1, 1});
   }
 
@@ -689,8 +689,8 @@ void packSheet(const fs::path& outRoot, const SheetSpec& spec, std::vector<Sheet
     return frames[a].name < frames[b].name;
   });
 
-  const int pad = spec.padding;
-  MaxRects bin(spec.maxWidth - pad, spec.maxHeight - pad);
+  const int pad = options.padding;
+  MaxRects bin(options.maxWidth - pad, options.maxHeight - pad);
   std::vector<Box> placed(frames.size());
   int usedW = 1, usedH = 1;
   for (const std::size_t i : order) {
@@ -701,7 +701,7 @@ void packSheet(const fs::path& outRoot, const SheetSpec& spec, std::vector<Sheet
     Box at;
     if (!bin.insert(trim[i].w + pad, trim[i].h + pad, at)) {
       throw std::runtime_error("assetgen: sheet " + sheetName + " does not fit its page of " +
-                               std::to_string(spec.maxWidth) + " x " + std::to_string(spec.maxHeight) +
+                               std::to_string(options.maxWidth) + " x " + std::to_string(options.maxHeight) +
                                " pixels (no room for \"" + frames[i].name + "\", " + std::to_string(trim[i].w) +
                                " x " + std::to_string(trim[i].h) + ")");
     }
@@ -733,7 +733,7 @@ void packSheet(const fs::path& outRoot, const SheetSpec& spec, std::vector<Sheet
     source["width"] = frames[i].image->width();
     source["height"] = frames[i].image->height();
     f["spriteSourceSize"] = source;
-    f["spriteTrimmed"] = spec.trimmed;
+    f["spriteTrimmed"] = options.trimmed;
     f["textureRotated"] = false;
     list.push_back(std::move(f));
   }

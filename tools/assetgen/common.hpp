@@ -217,7 +217,7 @@ struct SheetFrame {
   std::shared_ptr<Canvas> image;  // the untrimmed frame; its pixel size is the frame's source size
 };
 
-struct SheetSpec {
+struct SheetOptions {
   std::string folder;   // "graphics/dogAnimation/"
   std::string base;     // "ss_boxer"
   std::string suffix;   // "" or "@2"
@@ -230,7 +230,7 @@ struct SheetSpec {
 // Packs the frames (without rotation), writes <folder><base><suffix>.png and the frame table
 // <folder><base><suffix>.json below `outRoot`. Frames are listed sorted byte-wise by name. Throws
 // std::runtime_error naming the sheet when the pictures do not fit the page limit.
-void packSheet(const std::filesystem::path& outRoot, const SheetSpec& spec, std::vector<SheetFrame> frames);
+void packSheet(const std::filesystem::path& outRoot, const SheetOptions& options, std::vector<SheetFrame> frames);
 
 // ---------------------------------------------------------------------------------------------- parallel
 

@@ -90,9 +90,9 @@ Look lookOf(Breed breed) {
     case Breed::corgi:
       l.bodyLen = 72;
       l.bodyH = 27;
-      l.legUpper = 10.5;
-      l.legLower = 9;
-      l.legW = 7.5;
+      l.legUpper = 12;
+      l.legLower = 10.5;
+      l.legW = 8;
       l.headR = 13;
       l.muzzleLen = 13;
       l.muzzleH = 10;

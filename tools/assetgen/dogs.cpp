@@ -72,7 +72,7 @@ void drawCard(cairo_t* cr, const DogCard& card) {
   // The dog standing on the floor.
   const bool small = card.breed == Breed::jackRussell;
   const double k = small ? 1.95 : 1.58;
-  const double frameW = small ? 104 : 150, frameH = small ? 92 : 100, ground = small ? 90 : 94;
+  const double frameW = small ? 104 : 150, ground = small ? 90 : 94;
   cairo_save(cr);
   cairo_new_path(cr);
   cairo_save(cr);
@@ -86,7 +86,6 @@ void drawCard(cairo_t* cr, const DogCard& card) {
   cairo_scale(cr, k, k);
   drawDog(cr, card.breed, {DogAction::stand, 0, ground, frameW / 2});
   cairo_restore(cr);
-  (void)frameH;
 }
 
 void drawName(cairo_t* cr, const DogCard& card) {

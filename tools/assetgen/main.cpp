@@ -125,9 +125,9 @@ int main(int argc, char** argv) {
     {
       assetgen::WorkerPool pool(options.jobs);
       std::vector<std::function<void()>> tasks;
-      for (const auto& [name, generate] : parts()) {
-        if (options.only.empty() || options.only.count(name) != 0)
-          tasks.push_back([&ctx, generate] { generate(ctx); });
+      for (const auto& part : parts()) {
+        if (!options.only.empty() && options.only.count(part.first) == 0) continue;
+        tasks.push_back([&ctx, generate = part.second] { generate(ctx); });
       }
       assetgen::runParallel(std::move(tasks));
       writeSizeTable(ctx, "en");

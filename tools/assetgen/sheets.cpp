@@ -74,19 +74,19 @@ void buildSheet(Context& ctx, const SheetDef& def) {
       if (f.draw) f.draw(canvas->cr());
       frames.push_back({f.name, std::move(canvas)});
     }
-    SheetSpec spec;
-    spec.folder = def.folder;
-    spec.base = def.base;
-    spec.suffix = scale == 1 ? "" : "@2";
-    spec.trimmed = def.trimmed;
-    spec.maxWidth = scale == 1 ? 1024 : 2048;
-    spec.maxHeight = scale == 1 ? 512 : 1024;
+    SheetOptions options;
+    options.folder = def.folder;
+    options.base = def.base;
+    options.suffix = scale == 1 ? "" : "@2";
+    options.trimmed = def.trimmed;
+    options.maxWidth = scale == 1 ? 1024 : 2048;
+    options.maxHeight = scale == 1 ? 512 : 1024;
     if (scale == def.reviewScale && !frames.empty()) {
       addToContactSheet(def.contactGroup + "_frames",
                         def.base + (scale == 2 ? "@2" : "") + " frames in table order", frameStrip(frames, 1360));
     }
-    packSheet(ctx.out(), spec, std::move(frames));
-    addToContactSheet(def.contactGroup, def.folder + def.base + spec.suffix + ".png");
+    packSheet(ctx.out(), options, std::move(frames));
+    addToContactSheet(def.contactGroup, def.folder + def.base + options.suffix + ".png");
   }
 }
 

@@ -109,7 +109,6 @@ void medievalBack(cairo_t* cr, const Tile& t) {
   depthShade(cr, t.x0, t.x1, t.top + 40, t.bottom);
   leftEdge(cr, t, t.top);
   // Turf: a green band with a wavy lower edge and blades above the surface behind the dog.
-  Rng rng(t.seed + 1);
   cairo_new_path(cr);
   cairo_move_to(cr, t.x0, t.top - 2);
   for (double x = t.x0; x <= t.x1; x += kUnit / 10)
@@ -124,9 +123,6 @@ void medievalBack(cairo_t* cr, const Tile& t) {
   cairo_stroke_preserve(cr);
   setVerticalGradient(cr, t.top - 5, t.top + 12, t.s.topLight, t.s.top);
   cairo_fill(cr);
-  // Hide the outline where copies meet: the band continues under the next copy's turf.
-  rect(cr, t.x1 - 1, t.top - 5, 2, 16);
-  (void)rng;
 }
 
 void medievalEnd(cairo_t* cr, const Tile& t) {
@@ -294,7 +290,6 @@ void shanghaiFront(cairo_t* cr, const Tile& t) {
 void nightBack(cairo_t* cr, const Tile& t) {
   // A pier: pilings with cross braces under a plank deck; the water shows between the pilings.
   const double deck = t.top + 10;
-  Rng rng(t.seed);
   for (double x = t.x0 + kUnit / 4; x < t.x1; x += kUnit / 2) {
     const double nx = std::min(x + kUnit / 2, t.x1 - kUnit / 4);
     if (nx > x) {
@@ -332,7 +327,6 @@ void nightBack(cairo_t* cr, const Tile& t) {
     setColor(cr, withAlpha(rgb(0x202020), 0.7));
     cairo_fill(cr);
   }
-  (void)rng;
 }
 
 void nightEnd(cairo_t* cr, const Tile& t) {
@@ -1168,7 +1162,6 @@ void tunnel(cairo_t* cr, const Obj& o, bool front) {
       cairo_close_path(cr);
     }
     fillGradientOutlined(cr, top, roof, lighter(wall, 0.15), darker(wall, 0.1));
-    Rng rng(o.seed);
     if (s.kind == ThemeKind::medieval || s.kind == ThemeKind::train || s.kind == ThemeKind::mountains) {
       for (double y = top + 12; y < roof; y += 14) {
         for (double x = x0 + 14 + (static_cast<int>(y) % 28 == 0 ? 0 : 12); x < x1 - 14; x += 24) {
@@ -1197,7 +1190,6 @@ void tunnel(cairo_t* cr, const Obj& o, bool front) {
     if (s.kind == ThemeKind::night) {
       line(cr, x0 + 10, roof - 14, x1 - 10, roof - 14, rim, 3);
     }
-    (void)rng;
     return;
   }
   // Front: the portal rims at the entrance and the exit.
@@ -1282,10 +1274,31 @@ void grass(cairo_t* cr, const Obj& o, bool begin) {
           cairo_close_path(cr);
           fillOutlined(cr, lighter(s.hazard, 0.15), palette::outline, 1.0);
         }
-        ellipsePath(cr, bx, top - h - 3, 5, 6);
-        fillOutlined(cr, s.hazardLight, palette::outline, 1.3);
-        rect(cr, bx - 4, top - h + 1, 8, 4);
-        fillOutlined(cr, s.hazard, palette::outline, 1.0);
+        // A spiky purple head on a thorny cup.
+        cairo_new_path(cr);
+        for (int k = 0; k < 9; ++k) {
+          const double a = M_PI * (1.05 + k * 0.9 / 8.0);
+          cairo_move_to(cr, bx, top - h - 2);
+          cairo_line_to(cr, bx + 9 * std::cos(a - 0.12), top - h - 2 + 9 * std::sin(a - 0.12));
+          cairo_line_to(cr, bx + 9 * std::cos(a + 0.12), top - h - 2 + 9 * std::sin(a + 0.12));
+          cairo_close_path(cr);
+        }
+        fillOutlined(cr, s.hazardLight, palette::outline, 1.0);
+        cairo_new_path(cr);
+        cairo_move_to(cr, bx - 6, top - h - 2);
+        cairo_line_to(cr, bx + 6, top - h - 2);
+        cairo_line_to(cr, bx + 3, top - h + 5);
+        cairo_line_to(cr, bx - 3, top - h + 5);
+        cairo_close_path(cr);
+        fillOutlined(cr, s.hazard, palette::outline, 1.2);
+        for (const double side : {-1.0, 1.0}) {
+          cairo_new_path(cr);
+          cairo_move_to(cr, bx + side * 5, top - h + 1);
+          cairo_line_to(cr, bx + side * 10, top - h + 3);
+          cairo_line_to(cr, bx + side * 4, top - h + 4);
+          cairo_close_path(cr);
+          fillOutlined(cr, s.hazard, palette::outline, 0.8);
+        }
       }
       break;
     }

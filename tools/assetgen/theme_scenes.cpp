@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "theme_art.hpp"
 #include "theme_style.hpp"
@@ -150,20 +152,64 @@ void medievalBackground(cairo_t* cr, const ThemeStyle& s, double w, double h) {
   fill(cr, rgb(0x7cbf5a));
 }
 
+// A range of sharp peaks, periodic in w: peak tops at random heights joined by lower saddles, with a little
+// jitter on every slope. Builds the closed path down to `bottom` and returns the snow line of each peak.
+void peakRange(cairo_t* cr, double w, double base, double minH, double maxH, double bottom, int peaks,
+               unsigned seed) {
+  Rng rng(seed);
+  std::vector<std::pair<double, double>> pts;
+  const double step = w / peaks;
+  for (int i = 0; i < peaks; ++i) {
+    const double x = i * step + rng.uniform(-0.15, 0.15) * step;
+    pts.emplace_back(x, base - rng.uniform(minH, maxH));
+    pts.emplace_back(x + step * rng.uniform(0.4, 0.6), base - rng.uniform(minH * 0.25, minH * 0.6));
+  }
+  cairo_new_path(cr);
+  cairo_move_to(cr, -step, bottom);
+  auto at = [&](std::size_t i, double shift) {
+    return std::pair{pts[i % pts.size()].first + shift, pts[i % pts.size()].second};
+  };
+  for (int copy = -1; copy <= 1; ++copy) {
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+      const auto [x0, y0] = at(i, copy * w);
+      const auto [x1, y1] = at(i + 1, copy * w + (i + 1 == pts.size() ? w : 0));
+      cairo_line_to(cr, x0, y0);
+      // Two jagged points along each slope.
+      for (const double t : {0.33, 0.66}) {
+        cairo_line_to(cr, x0 + (x1 - x0) * t + rng.uniform(-3, 3), y0 + (y1 - y0) * t + rng.uniform(-5, 5));
+      }
+    }
+  }
+  cairo_line_to(cr, 2 * w, bottom);
+  cairo_close_path(cr);
+}
+
 void mountainsBackground(cairo_t* cr, const ThemeStyle& s, double w, double h) {
   sky(cr, w, h, s.skyTop, s.skyBottom);
   sun(cr, w * 0.15, h * 0.15, 18, rgb(0xfffbe0), rgb(0xffffff));
   cloud(cr, 330, 70, 1.1, rgb(0xffffff, 0.85));
-  // Two ranges of sharp peaks with snow.
+  // Two ranges of sharp peaks with snowy tops.
   for (int layer = 0; layer < 2; ++layer) {
-    const double base = h * (0.55 + layer * 0.15), amp = layer == 0 ? 150 : 110;
-    ridgePath(cr, w, base, amp, h, 31 + layer * 7, 3, 0.85);
-    fill(cr, layer == 0 ? s.far : darker(s.far, 0.15));
+    const double base = h * (0.62 + layer * 0.14);
+    const double minH = layer == 0 ? 120 : 80, maxH = layer == 0 ? 190 : 130;
+    const unsigned seed = 31 + layer * 7;
+    const Rgba rock = layer == 0 ? s.far : darker(s.far, 0.18);
+    peakRange(cr, w, base, minH, maxH, h, layer == 0 ? 4 : 5, seed);
+    fill(cr, rock);
     cairo_save(cr);
-    ridgePath(cr, w, base, amp, h, 31 + layer * 7, 3, 0.85);
+    peakRange(cr, w, base, minH, maxH, h, layer == 0 ? 4 : 5, seed);
     cairo_clip(cr);
-    rect(cr, 0, 0, w, base - amp * (layer == 0 ? 0.55 : 0.6));
+    // Snow above a wavy line, and a shaded side on every slope.
+    const double snow = base - minH * 0.72;
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, w, 0);
+    for (double x = w; x >= 0; x -= 12)
+      cairo_line_to(cr, x, snow + 8 * std::sin(x * 0.13 + layer) + 5 * std::sin(x * 0.41));
+    cairo_close_path(cr);
     fill(cr, withAlpha(s.farLight, 0.95));
+    setVerticalGradient(cr, base - maxH, base, withAlpha(palette::white, 0.0), withAlpha(darker(rock, 0.3), 0.35));
+    cairo_paint(cr);
     cairo_restore(cr);
   }
   ridgePath(cr, w, h * 0.92, 30, h, 3, 2);
@@ -291,7 +337,6 @@ void parallaxRow(cairo_t* cr, const ThemeStyle& s, double w, double h) {
     case ThemeKind::shanghai: {
       ridgePath(cr, w, h - 60, 20, h, 81, 2);
       fill(cr, c);
-      Rng rng(82);
       for (double x = 20; x < w; x += 128) {
         // A pagoda: stacked upturned roofs.
         wrapped(w, x, [&](double px) {
@@ -325,7 +370,6 @@ void parallaxRow(cairo_t* cr, const ThemeStyle& s, double w, double h) {
           }
         });
       }
-      (void)rng;
       break;
     }
     case ThemeKind::medieval: {
@@ -374,7 +418,7 @@ void parallaxRow(cairo_t* cr, const ThemeStyle& s, double w, double h) {
       Rng rng(102);
       for (double x = 0; x < w; x += rng.uniform(16, 26)) {
         const double th = rng.uniform(60, 110);
-        wrapped(w, x, [&](double px) { pineTree(cr, px, h - 70 + rng.uniform(-4, 4) * 0, th, c, c, 0); });
+        wrapped(w, x, [&](double px) { pineTree(cr, px, h - 70, th, c, c, 0); });
       }
       for (double x = 10; x < w; x += rng.uniform(24, 40)) {
         const double th = rng.uniform(40, 70);
@@ -801,7 +845,6 @@ void sign(cairo_t* cr, const std::string& theme, bool active) {
       break;
     }
   }
-  (void)L;
 }
 
 }  // namespace
@@ -878,6 +921,11 @@ void drawHomeBackground(cairo_t* cr, const std::string& theme) {
   const TileGeometry g = tileGeometry(theme, 10);
   for (double x = -30; x < w + 60; x += g.hitWidth) {
     cairo_save(cr);
+    // One long platform: each further copy is clipped to the right of the joint, hiding its closed left edge.
+    if (x > -30) {
+      cairo_rectangle(cr, x + kOutline, 0, w, h);
+      cairo_clip(cr);
+    }
     cairo_translate(cr, x - g.left, h - 70 - g.surfaceY);
     drawTile(cr, theme, 10, TilePart::back);
     drawTile(cr, theme, 10, TilePart::front);
@@ -898,10 +946,12 @@ void drawThemePreview(cairo_t* cr, const std::string& theme) {
   const double w = size.width, h = size.height;
   cairo_save(cr);
   const double k = 0.62;
-  for (double x = 0; x < w; x += kBackgroundSize.width * k) {
+  {
+    // The background once, scaled to cover the card and standing on its lower edge.
+    const double cover = std::max(w / kBackgroundSize.width, h / kBackgroundSize.height);
     cairo_save(cr);
-    cairo_translate(cr, x, h - kBackgroundSize.height * k);
-    cairo_scale(cr, k, k);
+    cairo_translate(cr, (w - kBackgroundSize.width * cover) / 2, h - kBackgroundSize.height * cover);
+    cairo_scale(cr, cover, cover);
     drawBackground(cr, theme);
     cairo_restore(cr);
   }

@@ -130,10 +130,12 @@ void themePictures(Context& ctx, const std::string& theme, std::vector<std::func
   tasks.push_back([&ctx, theme, folder] {
     localized(ctx, theme, folder + "homePageBg.jpg", kHomeBackgroundSize,
               [theme](cairo_t* cr) { drawHomeBackground(cr, theme); });
+    addToContactSheet("menu_backgrounds", "graphics_localized/en/" + folder + "homePageBg.jpg");
   });
   tasks.push_back([&ctx, theme] {
-    localized(ctx, theme, "graphics/themeSelection/preview/" + previewNames().at(theme) + ".jpg",
-              themePreviewSize(theme), [theme](cairo_t* cr) { drawThemePreview(cr, theme); });
+    const std::string path = "graphics/themeSelection/preview/" + previewNames().at(theme) + ".jpg";
+    localized(ctx, theme, path, themePreviewSize(theme), [theme](cairo_t* cr) { drawThemePreview(cr, theme); });
+    addToContactSheet("theme_cards", "graphics_localized/en/" + path);
   });
   tasks.push_back([theme] {
     auto mock = sceneMock(theme);
