@@ -1,5 +1,6 @@
 #include "core/Setup.hpp"
 
+#include "game/CatalogueJson.hpp"
 #include "platform/contract_error.hpp"
 #include "platform/data_modules.hpp"
 #include "platform/files.hpp"
@@ -9,33 +10,7 @@ namespace game {
 
 namespace {
 
-const nlohmann::json& field(const nlohmann::json& object, const char* module, const std::string& key) {
-  if (!object.is_object()) throw platform::ContractError(std::string(module) + ": not an object");
-  const auto it = object.find(key);
-  if (it == object.end()) throw platform::ContractError(std::string(module) + ": missing \"" + key + "\"");
-  return *it;
-}
-
-template <class T>
-T get(const nlohmann::json& object, const char* module, const std::string& key) {
-  const nlohmann::json& v = field(object, module, key);
-  const bool ok = [&] {
-    if constexpr (std::is_same_v<T, bool>) {
-      return v.is_boolean();
-    } else if constexpr (std::is_arithmetic_v<T>) {
-      return v.is_number();
-    } else {
-      return v.is_string();
-    }
-  }();
-  if (!ok) throw platform::ContractError(std::string(module) + ": \"" + key + "\" has the wrong type");
-  return v.get<T>();
-}
-
-platform::Size size(const nlohmann::json& object, const std::string& key) {
-  const nlohmann::json& v = field(object, "setup", key);
-  return {get<double>(v, "setup", "width"), get<double>(v, "setup", "height")};
-}
+platform::Size size(const catalogue::RecordReader& r) { return {r.number("width"), r.number("height")}; }
 
 }  // namespace
 
@@ -66,51 +41,50 @@ const std::string& Setup::gameNetworkId(std::string_view key) const {
 }
 
 Setup Setup::fromJson(const nlohmann::json& j) {
-  constexpr const char* m = "setup";
+  const catalogue::RecordReader r(j, "setup");
   Setup s;
-  s.openfeintEnabled = get<bool>(j, m, "openfeintEnabled");
-  s.game_network_init_delay = get<double>(j, m, "game_network_init_delay");
-  s.client_application_id = get<std::string>(j, m, "client_application_id");
-  s.product_key = Secret(get<std::string>(j, m, "product_key"));
-  s.product_secret = Secret(get<std::string>(j, m, "product_secret"));
-  s.game_network_title = get<std::string>(j, m, "game_network_title");
-  s.facebook_app_id = get<std::string>(j, m, "facebook_app_id");
-  s.facebookFanpageUrl = get<std::string>(j, m, "facebookFanpageUrl");
-  s.copyrightURL = get<std::string>(j, m, "copyrightURL");
-  s.rateMeLaunches = get<double>(j, m, "rateMeLaunches");
-  s.rateMeFrequency = get<double>(j, m, "rateMeFrequency");
-  s.rateMeProbability = get<double>(j, m, "rateMeProbability");
-  s.appStartDelay = get<double>(j, m, "appStartDelay");
-  s.loaderDisappearTime = get<double>(j, m, "loaderDisappearTime");
-  s.safeZone = size(j, "safeZone");
-  s.safeBorder = size(j, "safeBorder");
-  s.debug = get<bool>(j, m, "debug");
-  s.outline = get<bool>(j, m, "outline");
-  s.graphics = get<bool>(j, m, "graphics");
-  s.inGameVolume = get<double>(j, m, "inGameVolume");
-  s.generateRandomTrack = get<bool>(j, m, "generateRandomTrack");
-  const nlohmann::json& track = field(j, m, "customTrack");
-  if (!track.is_array()) throw platform::ContractError("setup: \"customTrack\" has the wrong type");
+  s.openfeintEnabled = r.flag("openfeintEnabled");
+  s.game_network_init_delay = r.number("game_network_init_delay");
+  s.client_application_id = r.text("client_application_id");
+  s.product_key = Secret(r.text("product_key"));
+  s.product_secret = Secret(r.text("product_secret"));
+  s.game_network_title = r.text("game_network_title");
+  s.facebook_app_id = r.text("facebook_app_id");
+  s.facebookFanpageUrl = r.text("facebookFanpageUrl");
+  s.copyrightURL = r.text("copyrightURL");
+  s.rateMeLaunches = r.number("rateMeLaunches");
+  s.rateMeFrequency = r.number("rateMeFrequency");
+  s.rateMeProbability = r.number("rateMeProbability");
+  s.appStartDelay = r.number("appStartDelay");
+  s.loaderDisappearTime = r.number("loaderDisappearTime");
+  s.safeZone = size(r.child("safeZone"));
+  s.safeBorder = size(r.child("safeBorder"));
+  s.debug = r.flag("debug");
+  s.outline = r.flag("outline");
+  s.graphics = r.flag("graphics");
+  s.inGameVolume = r.number("inGameVolume");
+  s.generateRandomTrack = r.flag("generateRandomTrack");
+  const nlohmann::json& track = r.field("customTrack");
+  if (!track.is_array()) r.fail("customTrack", "is not a list");
   for (const auto& id : track) {
-    if (!id.is_number_integer()) throw platform::ContractError("setup: \"customTrack\" has the wrong type");
+    if (!id.is_number_integer()) r.fail("customTrack", "holds an item that is not an integer");
     s.customTrack.push_back(id.get<int>());
   }
-  const nlohmann::json& g = field(j, m, "game");
-  constexpr const char* gm = "setup.game";
-  s.game.fps = get<double>(g, gm, "fps");
-  s.game.close_city_x_to_position_ratio = get<double>(g, gm, "close_city_x_to_position_ratio");
-  s.game.initial_position_offset = get<double>(g, gm, "initial_position_offset");
-  s.game.scene_baseline = get<double>(g, gm, "scene_baseline");
-  s.game.dog_initial_height = get<double>(g, gm, "dog_initial_height");
-  s.game.gravity_acc_y = get<double>(g, gm, "gravity_acc_y");
-  s.game.position_to_distance_ratio = get<double>(g, gm, "position_to_distance_ratio");
-  s.game.die_animation_time = get<double>(g, gm, "die_animation_time");
-  s.game.trackMaxHeightDifference = get<double>(g, gm, "trackMaxHeightDifference");
-  s.game.distance_mark_interval = get<double>(g, gm, "distance_mark_interval");
-  s.game.distance_mark_safe_zone_front = get<double>(g, gm, "distance_mark_safe_zone_front");
-  s.game.distance_mark_safe_zone_back = get<double>(g, gm, "distance_mark_safe_zone_back");
+  const catalogue::RecordReader g = r.child("game");
+  s.game.fps = g.number("fps");
+  s.game.close_city_x_to_position_ratio = g.number("close_city_x_to_position_ratio");
+  s.game.initial_position_offset = g.number("initial_position_offset");
+  s.game.scene_baseline = g.number("scene_baseline");
+  s.game.dog_initial_height = g.number("dog_initial_height");
+  s.game.gravity_acc_y = g.number("gravity_acc_y");
+  s.game.position_to_distance_ratio = g.number("position_to_distance_ratio");
+  s.game.die_animation_time = g.number("die_animation_time");
+  s.game.trackMaxHeightDifference = g.number("trackMaxHeightDifference");
+  s.game.distance_mark_interval = g.number("distance_mark_interval");
+  s.game.distance_mark_safe_zone_front = g.number("distance_mark_safe_zone_front");
+  s.game.distance_mark_safe_zone_back = g.number("distance_mark_safe_zone_back");
   for (const auto* keys : {&achievementIdKeys(), &leaderboardIdKeys()}) {
-    for (const auto& key : *keys) s.gameNetworkIds.emplace(key, get<std::string>(j, m, key));
+    for (const auto& key : *keys) s.gameNetworkIds.emplace(key, r.text(key));
   }
   return s;
 }
@@ -142,19 +116,18 @@ Setup setup() {
 }
 
 platform::DisplayConfig displayConfigFromJson(const nlohmann::json& j) {
-  constexpr const char* m = "config";
-  const double width = get<double>(j, m, "contentWidth");
-  const double height = get<double>(j, m, "contentHeight");
-  const std::string orientation = get<std::string>(j, m, "orientation");
+  const catalogue::RecordReader r(j, "config");
+  const double width = r.number("contentWidth");
+  const double height = r.number("contentHeight");
+  const std::string orientation = r.text("orientation");
   if (orientation != "landscape" && orientation != "portrait") {
     throw platform::ContractError("config: \"orientation\" must be \"landscape\" or \"portrait\"");
   }
-  if (get<std::string>(j, m, "scale") != "letterbox")
-    throw platform::ContractError("config: only \"letterbox\" scaling");
-  if (get<std::string>(j, m, "xAlign") != "center" || get<std::string>(j, m, "yAlign") != "center") {
+  if (r.text("scale") != "letterbox") throw platform::ContractError("config: only \"letterbox\" scaling");
+  if (r.text("xAlign") != "center" || r.text("yAlign") != "center") {
     throw platform::ContractError("config: only centred alignment");
   }
-  const nlohmann::json& suffixes = field(j, m, "imageSuffix");
+  const nlohmann::json& suffixes = r.field("imageSuffix");
   if (!suffixes.is_object() || suffixes.size() != 1 || !suffixes.begin()->is_number()) {
     throw platform::ContractError("config: \"imageSuffix\" must map one suffix to its scale");
   }
@@ -163,7 +136,7 @@ platform::DisplayConfig displayConfigFromJson(const nlohmann::json& j) {
   // The content size is given in portrait terms; a landscape game swaps the axes.
   c.contentWidth = landscape ? std::max(width, height) : std::min(width, height);
   c.contentHeight = landscape ? std::min(width, height) : std::max(width, height);
-  c.fps = get<double>(j, m, "fps");
+  c.fps = r.number("fps");
   c.imageSuffix = suffixes.begin().key();
   c.imageSuffixScale = suffixes.begin()->get<double>();
   return c;

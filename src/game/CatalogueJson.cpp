@@ -19,8 +19,14 @@ bool RecordReader::has(const std::string& key) const { return record_.contains(k
 
 const nlohmann::json& RecordReader::field(const std::string& key) const {
   const auto it = record_.find(key);
-  if (it == record_.end()) fail(key, "is missing");
+  if (it == record_.end()) throw platform::ContractError(where_ + ": missing \"" + key + "\"");
   return *it;
+}
+
+bool RecordReader::flag(const std::string& key) const {
+  const nlohmann::json& v = field(key);
+  if (!v.is_boolean()) fail(key, "is not true or false");
+  return v.get<bool>();
 }
 
 std::string RecordReader::text(const std::string& key) const {

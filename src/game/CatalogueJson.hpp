@@ -1,6 +1,7 @@
 #pragma once
-// Typed reads of catalogue records: a missing or mistyped key is a ContractError naming the module, the record
-// and the key.
+// Typed reads of the records of data modules (the catalogues, the settings): a missing or mistyped key is a
+// ContractError naming the module, the record and the key.
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ class RecordReader final {
 
   [[nodiscard]] const nlohmann::json& field(const std::string& key) const;
   [[nodiscard]] bool has(const std::string& key) const;
+  [[nodiscard]] bool flag(const std::string& key) const;
   [[nodiscard]] std::string text(const std::string& key) const;
   [[nodiscard]] double number(const std::string& key) const;
   [[nodiscard]] int whole(const std::string& key) const;
@@ -27,5 +29,17 @@ class RecordReader final {
 
 // The list a catalogue module holds; ContractError when it is not a non-empty list.
 const nlohmann::json& recordList(const nlohmann::json& module, const std::string& name);
+
+// Every record of the catalogue module `name`, read by Record::fromJson(record, where), which names the
+// record "name[i]" (1-based) in its errors.
+template <class Record>
+std::vector<Record> readRecords(const nlohmann::json& module, const std::string& name) {
+  std::vector<Record> out;
+  const nlohmann::json& list = recordList(module, name);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    out.push_back(Record::fromJson(list[i], name + "[" + std::to_string(i + 1) + "]"));
+  }
+  return out;
+}
 
 }  // namespace game::catalogue

@@ -52,12 +52,7 @@ DogAttributes DogAttributes::fromJson(const nlohmann::json& record, const std::s
 }
 
 std::vector<DogAttributes> readDogs(const nlohmann::json& module) {
-  std::vector<DogAttributes> out;
-  const nlohmann::json& list = catalogue::recordList(module, "dogs");
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    out.push_back(DogAttributes::fromJson(list[i], "dogs[" + std::to_string(i + 1) + "]"));
-  }
-  return out;
+  return catalogue::readRecords<DogAttributes>(module, "dogs");
 }
 
 std::vector<DogAttributes> dogs() { return readDogs(platform::current().data().require("dogs")); }

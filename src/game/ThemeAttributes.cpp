@@ -49,12 +49,7 @@ ThemeAttributes ThemeAttributes::fromJson(const nlohmann::json& record, const st
 }
 
 std::vector<ThemeAttributes> readThemes(const nlohmann::json& module) {
-  std::vector<ThemeAttributes> out;
-  const nlohmann::json& list = catalogue::recordList(module, "themes");
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    out.push_back(ThemeAttributes::fromJson(list[i], "themes[" + std::to_string(i + 1) + "]"));
-  }
-  return out;
+  return catalogue::readRecords<ThemeAttributes>(module, "themes");
 }
 
 std::vector<ThemeAttributes> themes() { return readThemes(platform::current().data().require("themes")); }

@@ -37,6 +37,19 @@ std::optional<std::string> sectionProblem(const vandrel::Value& section, const c
   return std::nullopt;
 }
 
+// Sets `field` of the record `id` in `section`, making the record when the section has none.
+void setRecordField(const vandrel::Table& section, const std::string& id, const char* field,
+                    const vandrel::Value& value) {
+  const vandrel::Value record = section.get(id);
+  if (record.isTable()) {
+    record.asTable().set(field, value);
+    return;
+  }
+  const vandrel::Table created = section.newTable();
+  created.set(field, value);
+  section.set(id, created);
+}
+
 }  // namespace
 
 PetShopState::PetShopState() : PetShopState(platform::current().files().documentsPath(kPetShopStateFileName)) {}
@@ -159,15 +172,7 @@ void PetShopState::removeStarsChangedListener(const StarsListener& listener) {
 }
 
 void PetShopState::setConsumableCount(const ConsumableCount& change) {
-  const vandrel::Table consumables = section("consumables");
-  const vandrel::Value record = consumables.get(change.consumableId);
-  if (record.isTable()) {
-    record.asTable().set("count", change.count);
-    return;
-  }
-  const vandrel::Table created = consumables.newTable();
-  created.set("count", change.count);
-  consumables.set(change.consumableId, created);
+  setRecordField(section("consumables"), change.consumableId, "count", change.count);
 }
 
 int PetShopState::getConsumableCount(const std::string& consumableId) const {
@@ -182,15 +187,7 @@ void PetShopState::addConsumables(const ConsumableCount& change) {
 }
 
 void PetShopState::setNonConsumableLocked(const NonConsumableLock& change) {
-  const vandrel::Table nonConsumables = section("nonConsumables");
-  const vandrel::Value record = nonConsumables.get(change.nonConsumableId);
-  if (record.isTable()) {
-    record.asTable().set("locked", change.locked);
-    return;
-  }
-  const vandrel::Table created = nonConsumables.newTable();
-  created.set("locked", change.locked);
-  nonConsumables.set(change.nonConsumableId, created);
+  setRecordField(section("nonConsumables"), change.nonConsumableId, "locked", change.locked);
 }
 
 bool PetShopState::isNonConsumableLocked(const std::string& nonConsumableId) const {

@@ -6,6 +6,7 @@
 
 #include "platform/contract_error.hpp"
 #include "platform/display.hpp"
+#include "platform/overlay_widgets.hpp"
 #include "platform/timers.hpp"
 
 namespace platform {
@@ -19,15 +20,12 @@ constexpr double kTextSize = 13;
 constexpr double kLabelSize = 15;
 constexpr double kButtonHeight = 34;
 constexpr double kGap = 8;
-constexpr double kRadius = 10;
+constexpr double kButtonRadius = overlay::kPanelRadius / 2;
 
-constexpr Color kBackdrop{0, 0, 0, 0.5f};
 constexpr Color kPanelFill{0.96f, 0.96f, 0.97f, 1};
 constexpr Color kPanelStroke{0.55f, 0.55f, 0.6f, 1};
 constexpr Color kTitleColor{0.08f, 0.08f, 0.1f, 1};
 constexpr Color kTextColor{0.2f, 0.2f, 0.24f, 1};
-constexpr Color kButtonFill{0.86f, 0.89f, 0.96f, 1};
-constexpr Color kButtonPressed{0.58f, 0.66f, 0.86f, 1};
 constexpr Color kLabelColor{0.1f, 0.3f, 0.75f, 1};
 
 std::size_t utf8Length(std::string_view s, std::size_t at) {
@@ -104,12 +102,10 @@ struct Alerts::State {
     AlertRecord record;
     std::function<void(int)> onComplete;
     std::shared_ptr<Group> group;
-    std::vector<std::shared_ptr<RoundedRect>> buttons;
+    overlay::OverlayButtons buttons;
     std::vector<Handle> listeners;
     Handle scriptedAnswer;
     std::weak_ptr<Handle::State> token;
-    int pressed = 0;  // 1-based index of the button held down, 0 for none
-    int pressingTouch = 0;
   };
 
   State(Stage& s, TextMeasurer& m, Timers& t, Bounds b) : stage(s), measurer(m), timers(t), screen(b) {}
@@ -121,13 +117,6 @@ struct Alerts::State {
   std::vector<std::shared_ptr<Entry>> showing;  // oldest first
   std::vector<AlertRecord> history;
   std::deque<int> answers;
-
-  void setPressed(Entry& e, int index) {
-    e.pressed = index;
-    for (std::size_t i = 0; i < e.buttons.size(); ++i) {
-      e.buttons[i]->setFillColor(static_cast<int>(i) + 1 == index ? kButtonPressed : kButtonFill);
-    }
-  }
 
   // Takes the alert off the screen; the listeners stay alive in the entry until it is dropped, which the
   // dispatch's own snapshot makes safe even from inside one of them.
@@ -144,33 +133,13 @@ struct Alerts::State {
   }
 
   bool onButtonTouch(const std::shared_ptr<Entry>& e, int index, const Event& event) {
-    if (event.phase == "began") {
-      if (e->pressed == 0) {
-        e->pressingTouch = event.id;
-        setPressed(*e, index);
-      }
-    } else if (event.id == e->pressingTouch && e->pressed != 0) {
-      if (event.phase == "moved") {
-        e->buttons[e->pressed - 1]->setFillColor(e->pressed == index ? kButtonPressed : kButtonFill);
-      } else if (event.phase == "ended" && e->pressed == index) {
-        setPressed(*e, 0);
-        act(e, index);
-      } else if (event.phase == "ended" || event.phase == "cancelled") {
-        setPressed(*e, 0);
-      }
-    }
+    if (const int acted = e->buttons.onButtonTouch(index, event)) act(e, acted);
     return true;
   }
 
   // Touches outside the buttons: swallowed; a held button looks released while the finger is off it.
   bool onBackdropTouch(const std::shared_ptr<Entry>& e, const Event& event) {
-    if (e->pressed != 0 && event.id == e->pressingTouch) {
-      if (event.phase == "moved") {
-        e->buttons[e->pressed - 1]->setFillColor(kButtonFill);
-      } else if (event.phase == "ended" || event.phase == "cancelled") {
-        setPressed(*e, 0);
-      }
-    }
+    e->buttons.onBackdropTouch(event);
     return true;
   }
 
@@ -186,10 +155,7 @@ struct Alerts::State {
       }));
     };
 
-    auto backdrop = Rect::create(screen.xMin, screen.yMin, screen.width(), screen.height());
-    backdrop->setFillColor(kBackdrop);
-    backdrop->setHitTestable(true);
-    group.insert(backdrop);
+    auto backdrop = overlay::addBackdrop(group, screen);
     listen(*backdrop,
            [](State& s, const std::shared_ptr<Entry>& en, const Event& ev) { return s.onBackdropTouch(en, ev); });
 
@@ -213,35 +179,26 @@ struct Alerts::State {
                           2 * kGap + buttonsHeight + kPadding;
     const double top = (screen.yMin + screen.yMax) / 2 - height / 2;
 
-    auto panel = RoundedRect::create(centreX - width / 2, top, width, height, kRadius);
-    panel->setFillColor(kPanelFill);
+    auto panel = overlay::addPanel(group, centreX - width / 2, top, width, height, kPanelFill);
     panel->setStrokeColor(kPanelStroke);
     panel->setStrokeWidth(1);
-    group.insert(panel);
 
     double y = addLines(group, measurer, titleLines, titleStyle, kTitleColor, centreX, top + kPadding);
     if (titleHeight > 0 && textHeight > 0) y += kGap;
     y = addLines(group, measurer, textLines, textStyle, kTextColor, centreX, y) + 2 * kGap;
 
+    const TextStyle labelStyle{"", kLabelSize};
     const double buttonWidth =
         row ? (inner - static_cast<double>(count - 1) * kGap) / static_cast<double>(count) : inner;
     for (std::size_t i = 0; i < count; ++i) {
       const double left = centreX - inner / 2 + (row ? static_cast<double>(i) * (buttonWidth + kGap) : 0);
       const double buttonTop = y + (row ? 0 : static_cast<double>(i) * (kButtonHeight + kGap));
-      auto button = RoundedRect::create(left, buttonTop, buttonWidth, kButtonHeight, kRadius / 2);
-      button->setFillColor(kButtonFill);
-      group.insert(button);
-      e->buttons.push_back(button);
+      auto button = e->buttons.add(group, left, buttonTop, buttonWidth, kButtonHeight, kButtonRadius,
+                                   e->record.buttons[i], labelStyle, kLabelColor);
       const int index = static_cast<int>(i) + 1;
       listen(*button, [index](State& s, const std::shared_ptr<Entry>& en, const Event& ev) {
         return s.onButtonTouch(en, index, ev);
       });
-      const TextStyle labelStyle{"", kLabelSize};
-      auto label = Text::create(e->record.buttons[i], 0, 0, labelStyle.font, labelStyle.size);
-      label->setTextColor(kLabelColor);
-      label->setX(left + buttonWidth / 2);
-      label->setY(buttonTop + kButtonHeight / 2);
-      group.insert(label);
     }
   }
 };
@@ -318,7 +275,7 @@ void Alerts::press(int index) {
   if (index < 1 || index > static_cast<int>(e->record.buttons.size())) {
     throw ContractError("Alerts: \"" + e->record.title + "\" has no button " + std::to_string(index));
   }
-  state_->setPressed(*e, 0);
+  e->buttons.release();
   state_->act(e, index);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/game_network.hpp"
 
+#include "platform/number_text.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -13,16 +15,11 @@
 #include "platform/alerts.hpp"
 #include "platform/display.hpp"
 #include "platform/files.hpp"
+#include "platform/overlay_widgets.hpp"
 
 namespace platform {
 
 namespace {
-
-std::string numberText(double v) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 14);
-  return std::string(buffer, result.ptr);
-}
 
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
@@ -35,12 +32,9 @@ constexpr double kPanelWidth = 440;
 constexpr double kPanelHeight = 290;
 constexpr double kPadding = 12;
 constexpr double kEntrySize = 10;
-constexpr Color kBackdrop{0, 0, 0, 0.5f};
 constexpr Color kPanelFill{0.95f, 0.96f, 0.98f, 1};
 constexpr Color kInk{0.12f, 0.12f, 0.16f, 1};
 constexpr Color kMuted{0.4f, 0.4f, 0.46f, 1};
-constexpr Color kButtonFill{0.86f, 0.89f, 0.96f, 1};
-constexpr Color kButtonPressed{0.58f, 0.66f, 0.86f, 1};
 
 class LocalGameNetwork final : public GameNetwork {
  public:
@@ -80,7 +74,7 @@ class LocalGameNetwork final : public GameNetwork {
 
   void setHighScore(const std::string& leaderboardId, double score, const std::string& displayText) override {
     const std::string request =
-        "setHighScore(" + inQuotes(leaderboardId) + ", " + numberText(score) + ", " + inQuotes(displayText) + ")";
+        "setHighScore(" + inQuotes(leaderboardId) + ", " + numberToText(score) + ", " + inQuotes(displayText) + ")";
     if (!initialised_) {
       log("Game network: " + request + " ignored: not initialised.");
       return;
@@ -92,12 +86,12 @@ class LocalGameNetwork final : public GameNetwork {
     const auto it = best_.find(leaderboardId);
     if (it != best_.end() && it->second.score >= score) {
       log("Game network: leaderboard " + inQuotes(leaderboardId) + " keeps its best " +
-          numberText(it->second.score) + " (" + inQuotes(it->second.displayText) + "); " + numberText(score) +
+          numberToText(it->second.score) + " (" + inQuotes(it->second.displayText) + "); " + numberToText(score) +
           " is not higher.");
       return;
     }
     best_[leaderboardId] = BestScore{score, displayText};
-    log("Game network: leaderboard " + inQuotes(leaderboardId) + " best is now " + numberText(score) + " (" +
+    log("Game network: leaderboard " + inQuotes(leaderboardId) + " best is now " + numberToText(score) + " (" +
         inQuotes(displayText) + ")" + saveRecords());
   }
 
@@ -182,20 +176,15 @@ class LocalGameNetwork final : public GameNetwork {
 
   void buildDashboard() {
     dashboard_ = Group::create();
-    buttonPressed_ = false;
+    buttons_ = overlay::OverlayButtons();
     const Bounds screen = options_.screen;
-    auto backdrop = Rect::create(screen.xMin, screen.yMin, screen.width(), screen.height());
-    backdrop->setFillColor(kBackdrop);
-    backdrop->setHitTestable(true);
-    dashboard_->insert(backdrop);
+    auto backdrop = overlay::addBackdrop(*dashboard_, screen);
 
     const double width = std::min(kPanelWidth, screen.width() - 2 * kPadding);
     const double height = std::min(kPanelHeight, screen.height() - 2 * kPadding);
     const double left = (screen.xMin + screen.xMax - width) / 2;
     const double top = (screen.yMin + screen.yMax - height) / 2;
-    auto panel = RoundedRect::create(left, top, width, height, 10);
-    panel->setFillColor(kPanelFill);
-    dashboard_->insert(panel);
+    overlay::addPanel(*dashboard_, left, top, width, height, kPanelFill);
 
     addText("Game network", left + kPadding, top + kPadding, 16, kInk);
     addText(initialised_ ? "Kept on this device: there is no network here."
@@ -212,39 +201,23 @@ class LocalGameNetwork final : public GameNetwork {
     addColumn(achievements, left + kPadding, columnsTop, buttonTop - 6, columnWidth);
     addColumn(leaderboards, left + 2 * kPadding + columnWidth, columnsTop, buttonTop - 6, columnWidth);
 
-    closeButton_ = RoundedRect::create((screen.xMin + screen.xMax) / 2 - 50, buttonTop, 100, 28, 6);
-    closeButton_->setFillColor(kButtonFill);
-    dashboard_->insert(closeButton_);
-    auto label = Text::create("Close", 0, 0, "", 14);
-    label->setTextColor(kInk);
-    label->setX(closeButton_->x());
-    label->setY(closeButton_->y());
-    dashboard_->insert(label);
+    auto closeButton = buttons_.add(*dashboard_, (screen.xMin + screen.xMax) / 2 - 50, buttonTop, 100, 28, 6,
+                                    "Close", TextStyle{"", 14}, kInk);
 
     // A press on the close button closes on release over it; every other touch is swallowed (modal).
     listeners_.clear();
     listeners_.push_back(backdrop->addEventListener("touch", [this](const Event& e) {
-      if (e.phase == "moved" && buttonPressed_) closeButton_->setFillColor(kButtonFill);
-      if (e.phase == "ended" || e.phase == "cancelled") setButtonPressed(false);
+      buttons_.onBackdropTouch(e);
       return true;
     }));
-    listeners_.push_back(closeButton_->addEventListener("touch", [this](const Event& e) {
-      if (e.phase == "began") setButtonPressed(true);
-      if (e.phase == "moved" && buttonPressed_) closeButton_->setFillColor(kButtonPressed);
-      if (e.phase == "cancelled") setButtonPressed(false);
-      if (e.phase == "ended" && buttonPressed_) {
-        setButtonPressed(false);
+    listeners_.push_back(closeButton->addEventListener("touch", [this](const Event& e) {
+      if (buttons_.onButtonTouch(1, e) != 0) {
         dashboard_->removeSelf();
         log("Game network: dashboard closed.");
       }
       return true;
     }));
     stage_.overlay().insert(dashboard_);
-  }
-
-  void setButtonPressed(bool pressed) {
-    buttonPressed_ = pressed;
-    closeButton_->setFillColor(pressed ? kButtonPressed : kButtonFill);
   }
 
   Files& files_;
@@ -255,9 +228,8 @@ class LocalGameNetwork final : public GameNetwork {
   std::vector<std::string> achievements_;  // in the order they were unlocked
   std::map<std::string, BestScore> best_;
   std::shared_ptr<Group> dashboard_;
-  std::shared_ptr<RoundedRect> closeButton_;
+  overlay::OverlayButtons buttons_;
   std::vector<Handle> listeners_;
-  bool buttonPressed_ = false;
 };
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include "platform/data_modules.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 #include <string>
 
 #include "platform/contract_error.hpp"
+#include "support/temp_dir.hpp"
 
 namespace platform {
 namespace {
@@ -16,8 +16,6 @@ namespace fs = std::filesystem;
 class DataModulesTest : public ::testing::Test {
  protected:
   DataModulesTest() {
-    std::string pattern = (fs::temp_directory_path() / "data_modules_test-XXXXXX").string();
-    root_ = ::mkdtemp(pattern.data());
     write("setup.json", R"({"debug": false, "title": "Dog"})");
     write("tracks/medieval.json", R"({"chunks": [1, 2]})");
     write("graphics/achievements/ss_achievements@2.json", R"({"frames": 4})");
@@ -25,15 +23,12 @@ class DataModulesTest : public ::testing::Test {
     write("empty.json", "");
     write("secret.json", R"({"outside": true})");
   }
-  ~DataModulesTest() override {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
   void write(const std::string& relative, const std::string& text) {
     fs::create_directories((root_ / relative).parent_path());
     std::ofstream(root_ / relative, std::ios::binary) << text;
   }
-  fs::path root_;
+  testsupport::TempDir folder_{"data_modules_test"};
+  fs::path root_ = folder_.path();
 };
 
 TEST_F(DataModulesTest, DottedNamesReachNestedFiles) {

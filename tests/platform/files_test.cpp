@@ -1,7 +1,6 @@
 #include "platform/files.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <fstream>
@@ -9,22 +8,17 @@
 #include <vector>
 
 #include "platform/contract_error.hpp"
+#include "support/temp_dir.hpp"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
+// A fresh folder and the names it holds.
 struct TempDir {
-  fs::path path;
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "files_test-XXXXXX").string();
-    path = ::mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path, ec);
-  }
+  testsupport::TempDir folder{"files_test"};
+  fs::path path = folder.path();
   std::vector<std::string> names() const {
     std::vector<std::string> out;
     for (const auto& e : fs::directory_iterator(path)) out.push_back(e.path().filename().string());

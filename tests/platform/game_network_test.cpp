@@ -1,7 +1,6 @@
 #include "platform/game_network.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -15,6 +14,7 @@
 #include "platform/headless/recording_game_network.hpp"
 #include "platform/runtime.hpp"
 #include "platform/timers.hpp"
+#include "support/temp_dir.hpp"
 
 namespace platform {
 namespace {
@@ -38,10 +38,6 @@ bool contains(const std::vector<std::string>& v, const std::string& s) {
 
 class LocalGameNetworkTest : public ::testing::Test {
  protected:
-  ~LocalGameNetworkTest() override {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
   std::unique_ptr<GameNetwork> make() {
     LocalGameNetworkOptions options;
     options.log = [this](const std::string& line) { log.push_back(line); };
@@ -64,12 +60,8 @@ class LocalGameNetworkTest : public ::testing::Test {
     runtime.injectTouch("ended", 1, p.x, p.y);
   }
 
-  static fs::path makeRoot() {
-    std::string pattern = (fs::temp_directory_path() / "game_network_test-XXXXXX").string();
-    return ::mkdtemp(pattern.data());
-  }
-
-  fs::path root = makeRoot();  // declared first: the members below use it
+  testsupport::TempDir folder{"game_network_test"};  // declared first: the members below use it
+  fs::path root = folder.path();
   Files files{root / "res", root / "docs"};
   VirtualClock clock;
   Timers timers{clock};

@@ -1,7 +1,6 @@
 #include "platform/social_network.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -12,6 +11,7 @@
 #include "platform/files.hpp"
 #include "platform/headless/recording_social_network.hpp"
 #include "platform/timers.hpp"
+#include "support/temp_dir.hpp"
 
 namespace platform {
 namespace {
@@ -23,14 +23,6 @@ const std::map<std::string, std::string> kPost{{"message", "I just ran 52.5 mete
 
 class SocialNetworkTest : public ::testing::Test {
  protected:
-  ~SocialNetworkTest() override {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
-  static fs::path makeRoot() {
-    std::string pattern = (fs::temp_directory_path() / "social_network_test-XXXXXX").string();
-    return ::mkdtemp(pattern.data());
-  }
   std::unique_ptr<SocialNetwork> make(Files& f) {
     LocalSocialNetworkOptions options;
     options.log = [this](const std::string& line) { log.push_back(line); };
@@ -51,7 +43,8 @@ class SocialNetworkTest : public ::testing::Test {
     return e.response.find(words) != std::string::npos;
   }
 
-  fs::path root = makeRoot();  // declared first: the members below use it
+  testsupport::TempDir folder{"social_network_test"};  // declared first: the members below use it
+  fs::path root = folder.path();
   Files files{root / "res", root / "docs"};
   VirtualClock clock;
   Timers timers{clock};

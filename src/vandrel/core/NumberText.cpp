@@ -1,5 +1,7 @@
 #include "vandrel/core/NumberText.hpp"
 
+#include "platform/number_text.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -7,11 +9,7 @@
 
 namespace vandrel {
 
-std::string numberToText(double value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 14);
-  return std::string(buffer, result.ptr);
-}
+std::string numberToText(double value) { return platform::numberToText(value); }
 
 bool isWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 

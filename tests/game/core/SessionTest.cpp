@@ -9,14 +9,13 @@
 #include "core/Session.hpp"
 #include "platform/base64.hpp"
 #include "platform/random.hpp"
+#include "support/failing_file_sink.hpp"
 #include "support/headless_driver.hpp"
 #include "vandrel/io/ConsoleOutput.hpp"
 #include "vandrel/io/FileRead.hpp"
 
 namespace game {
 namespace {
-
-namespace fs = std::filesystem;
 
 class SessionFile : public ::testing::Test {
  protected:
@@ -95,25 +94,6 @@ TEST_F(SessionFile, LogsEveryField) {
   EXPECT_EQ(console.lines()[11].rfind("> random home page theme = ", 0), 0u);
 }
 
-// A sink that lets half of the bytes through, then fails (a full disk) or kills the process.
-class HalfSink final : public platform::FileSink {
- public:
-  HalfSink(std::unique_ptr<platform::FileSink> real, bool kill) : real_(std::move(real)), kill_(kill) {}
-  bool write(std::string_view bytes) override {
-    real_->write(bytes.substr(0, bytes.size() / 2));
-    real_->sync();
-    if (kill_) ::raise(SIGKILL);
-    return false;
-  }
-  bool flush() override { return real_->flush(); }
-  bool sync() override { return real_->sync(); }
-  bool close() override { return real_->close(); }
-
- private:
-  std::unique_ptr<platform::FileSink> real_;
-  bool kill_;
-};
-
 TEST_F(SessionFile, WriteCutOffMidwayKeepsTheOldRecord) {
   writeFile(platform::base64Encode("77;1;2;3;1;;;1;boxer;train;9;0;en_GB"));
   const std::string before = fileContent();
@@ -121,10 +101,7 @@ TEST_F(SessionFile, WriteCutOffMidwayKeepsTheOldRecord) {
   Session::bestScore = 1000;
   for (bool kill : {false, true}) {
     Session::Environment env = Session::currentEnvironment();
-    env.open = [kill](const fs::path& p) -> std::unique_ptr<platform::FileSink> {
-      auto real = platform::openFileSink(p);
-      return real ? std::make_unique<HalfSink>(std::move(real), kill) : nullptr;
-    };
+    env.open = testsupport::halfway(kill);
     if (kill) {
       EXPECT_EXIT(Session::storeSession(env), ::testing::KilledBySignal(SIGKILL), "");
     } else {

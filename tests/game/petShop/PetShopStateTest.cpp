@@ -9,6 +9,7 @@
 #include "core/AppController.hpp"
 #include "petShop/PetShopItemType.hpp"
 #include "petShop/PetShopState.hpp"
+#include "support/failing_file_sink.hpp"
 #include "support/headless_driver.hpp"
 #include "vandrel/io/ConsoleOutput.hpp"
 #include "vandrel/io/FileRead.hpp"
@@ -194,24 +195,6 @@ TEST_F(Inventory, UnknownIds) {
   EXPECT_FALSE(s.isNonConsumableLocked("pet_unknown"));
 }
 
-class HalfSink final : public platform::FileSink {
- public:
-  HalfSink(std::unique_ptr<platform::FileSink> real, bool kill) : real_(std::move(real)), kill_(kill) {}
-  bool write(std::string_view bytes) override {
-    real_->write(bytes.substr(0, bytes.size() / 2));
-    real_->sync();
-    if (kill_) ::raise(SIGKILL);
-    return false;
-  }
-  bool flush() override { return real_->flush(); }
-  bool sync() override { return real_->sync(); }
-  bool close() override { return real_->close(); }
-
- private:
-  std::unique_ptr<platform::FileSink> real_;
-  bool kill_;
-};
-
 TEST_F(Inventory, WriteCutOffMidwayKeepsTheOldInventory) {
   {
     PetShopState s;
@@ -221,10 +204,7 @@ TEST_F(Inventory, WriteCutOffMidwayKeepsTheOldInventory) {
   }
   const std::string before = read(file());
   for (bool kill : {false, true}) {
-    PetShopState s(file(), [kill](const fs::path& p) -> std::unique_ptr<platform::FileSink> {
-      auto real = platform::openFileSink(p);
-      return real ? std::make_unique<HalfSink>(std::move(real), kill) : nullptr;
-    });
+    PetShopState s(file(), testsupport::halfway(kill));
     s.loadPetShopState();
     s.addStars(1000);
     if (kill) {

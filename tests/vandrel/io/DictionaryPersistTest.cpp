@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/contract_error.hpp"
+#include "support/temp_dir.hpp"
 #include "vandrel/io/ConsoleOutput.hpp"
 #include "vandrel/io/FileRead.hpp"
 #include "vandrel/io/SimpleDictionaryPersist.hpp"
@@ -19,16 +19,10 @@ namespace fs = std::filesystem;
 
 class DictionaryFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("vandrel-dict-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   fs::path path(const char* name) const { return dir_ / name; }
   std::string read(const fs::path& p) const { return readWholeFile(p).content.value_or("<none>"); }
-  fs::path dir_;
+  testsupport::TempDir folder_{"vandrel-dict"};
+  fs::path dir_ = folder_.path();
 };
 
 TEST_F(DictionaryFiles, SimpleFormRoundTripsTypedValues) {

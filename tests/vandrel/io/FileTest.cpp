@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "platform/data_modules.hpp"
 #include "platform/files.hpp"
+#include "support/temp_dir.hpp"
 #include "vandrel/io/File.hpp"
 
 namespace vandrel {
@@ -20,7 +20,8 @@ TEST(File, RemoveFileNameExtension) {
 }
 
 TEST(File, ModulesByPath) {
-  const fs::path root = fs::temp_directory_path() / ("vandrel-modules-" + std::to_string(::getpid()));
+  const testsupport::TempDir folder("vandrel-modules");
+  const fs::path& root = folder.path();
   fs::create_directories(root / "graphics/theme");
   std::ofstream(root / "graphics/theme/x.json") << R"({"ok": true})";
   std::ofstream(root / "broken.json") << "{";
@@ -48,7 +49,6 @@ TEST(File, ModulesByPath) {
   EXPECT_FALSE(File::exists(files, "../" + root.filename().string() + "/broken.json"));
   EXPECT_TRUE(File::exists(files, ".session.dat", File::Folder::Documents));
   EXPECT_FALSE(File::exists(files, "../docs/.session.dat", File::Folder::Documents));
-  fs::remove_all(root);
 }
 
 }  // namespace

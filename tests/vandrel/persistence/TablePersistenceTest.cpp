@@ -3,10 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 
-#include "platform/files.hpp"
+#include "support/failing_file_sink.hpp"
+#include "support/temp_dir.hpp"
 #include "vandrel/core/NumberText.hpp"
 #include "vandrel/io/FileRead.hpp"
 #include "vandrel/persistence/TableToXMLFilePersistence.hpp"
@@ -22,21 +22,14 @@ namespace fs = std::filesystem;
 
 class TablePersistence : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("vandrel-persistence-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   fs::path file(const char* name = "t.xml") const { return dir_ / name; }
   void write(const fs::path& path, const std::string& text) const {
     std::ofstream(path, std::ios::binary) << text;
   }
   std::string read(const fs::path& path) const { return readWholeFile(path).content.value_or("<none>"); }
 
-  fs::path dir_;
+  testsupport::TempDir folder_{"vandrel-persistence"};
+  fs::path dir_ = folder_.path();
 };
 
 TEST_F(TablePersistence, FileFormatByteForByte) {
@@ -207,34 +200,6 @@ TEST_F(TablePersistence, NothingToLoad) {
   EXPECT_THROW(TableToXMLFilePersistence(file()).loadTable(), XMLParseError);
 }
 
-// A sink that lets through the first half of what it is given, then fails (a full disk) or, in the killed
-// child below, takes the process down midway.
-class HalfSink final : public platform::FileSink {
- public:
-  HalfSink(std::unique_ptr<platform::FileSink> real, bool kill) : real_(std::move(real)), kill_(kill) {}
-  bool write(std::string_view bytes) override {
-    real_->write(bytes.substr(0, bytes.size() / 2));
-    real_->sync();
-    if (kill_) ::raise(SIGKILL);
-    return false;
-  }
-  bool flush() override { return real_->flush(); }
-  bool sync() override { return real_->sync(); }
-  bool close() override { return real_->close(); }
-
- private:
-  std::unique_ptr<platform::FileSink> real_;
-  bool kill_;
-};
-
-platform::FileSinkFactory halfway(bool kill) {
-  return [kill](const fs::path& p) -> std::unique_ptr<platform::FileSink> {
-    auto real = platform::openFileSink(p);
-    if (!real) return nullptr;
-    return std::make_unique<HalfSink>(std::move(real), kill);
-  };
-}
-
 TEST_F(TablePersistence, WriteCutOffMidwayLeavesTheOldFileWhole) {
   const Table old = Table::create();
   old.set("stars", 12);
@@ -243,11 +208,11 @@ TEST_F(TablePersistence, WriteCutOffMidwayLeavesTheOldFileWhole) {
   const Table next = Table::create();
   next.set("stars", 99);
 
-  EXPECT_FALSE(TableToXMLFilePersistence(file(), halfway(false)).saveTable(next));
+  EXPECT_FALSE(TableToXMLFilePersistence(file(), testsupport::halfway(false)).saveTable(next));
   EXPECT_EQ(read(file()), before);
 
-  EXPECT_EXIT(TableToXMLFilePersistence(file(), halfway(true)).saveTable(next), ::testing::KilledBySignal(SIGKILL),
-              "");
+  EXPECT_EXIT(TableToXMLFilePersistence(file(), testsupport::halfway(true)).saveTable(next),
+              ::testing::KilledBySignal(SIGKILL), "");
   EXPECT_EQ(read(file()), before);
   EXPECT_EQ(TableToXMLFilePersistence(file()).loadTable()->get("stars"), Value(12));
 }
