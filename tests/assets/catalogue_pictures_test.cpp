@@ -3,65 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "platform/data_modules.hpp"
+#include "asset_test_support.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path kRes = DOGRUN_RES_DIR;
-
-struct Size {
-  int width = 0;
-  int height = 0;
-  bool operator==(const Size&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Size& s) { return out << s.width << " x " << s.height; }
-
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-int be16(const std::string& b, std::size_t at) {
-  return (static_cast<unsigned char>(b[at]) << 8) | static_cast<unsigned char>(b[at + 1]);
-}
-
-std::optional<Size> pixelSize(const fs::path& file) {
-  const std::string b = readFile(file);
-  if (b.size() >= 24 && b.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) {
-    return Size{(be16(b, 16) << 16) | be16(b, 18), (be16(b, 20) << 16) | be16(b, 22)};
-  }
-  if (b.size() >= 4 && static_cast<unsigned char>(b[0]) == 0xFF && static_cast<unsigned char>(b[1]) == 0xD8) {
-    std::size_t at = 2;
-    while (at + 9 < b.size() && static_cast<unsigned char>(b[at]) == 0xFF) {
-      const int marker = static_cast<unsigned char>(b[at + 1]);
-      if (marker >= 0xC0 && marker <= 0xC2) return Size{be16(b, at + 7), be16(b, at + 5)};
-      at += 2 + static_cast<std::size_t>(be16(b, at + 2));
-    }
-  }
-  return std::nullopt;
-}
-
-std::string twin(const std::string& path) {
-  const auto dot = path.rfind('.');
-  return path.substr(0, dot) + "@2" + path.substr(dot);
-}
-
-const platform::DataModules& modules() {
-  static const platform::DataModules m(kRes);
-  return m;
-}
+using namespace assettest;
 
 // The localized pictures the catalogues name, with the record they come from.
 std::vector<std::pair<std::string, std::string>> cataloguePictures() {
@@ -90,23 +42,20 @@ TEST(CataloguePictures, HaveBothResolutionsAndEnglishRowsMatchingTheFiles) {
     SCOPED_TRACE(from + " = " + path);
     ASSERT_EQ(path.rfind("graphics/", 0), 0u);
     for (const std::string& file : {path, twin(path)}) {
-      const auto size = pixelSize(kRes / "graphics_localized" / "en" / file);
+      const auto size = pixelSize(localized("en", file));
       ASSERT_TRUE(size.has_value()) << "no readable picture " << file;
       ASSERT_TRUE(table.contains(file)) << "no English size row for " << file;
-      EXPECT_EQ((Size{table[file].at("width").get<int>(), table[file].at("height").get<int>()}), *size) << file;
+      EXPECT_EQ(entrySize(table[file]), *size) << file;
     }
-    const auto normal = *pixelSize(kRes / "graphics_localized" / "en" / path);
-    const auto doubled = *pixelSize(kRes / "graphics_localized" / "en" / twin(path));
+    const auto normal = *pixelSize(localized("en", path));
+    const auto doubled = *pixelSize(localized("en", twin(path)));
     EXPECT_EQ(doubled, (Size{normal.width * 2, normal.height * 2})) << "the @2 picture is drawn at twice the size";
   }
 }
 
 TEST(CataloguePictures, MenuBackgroundsCoverTheSafeZoneAndSignsHoldTheirLabels) {
   const nlohmann::json& table = modules().require("graphics_localized.en.graphics.metadata").at("images");
-  auto size = [&](const nlohmann::json& path) {
-    const std::string p = path.get<std::string>();
-    return Size{table.at(p).at("width").get<int>(), table.at(p).at("height").get<int>()};
-  };
+  auto size = [&](const nlohmann::json& path) { return entrySize(table.at(path.get<std::string>())); };
   for (const auto& theme : modules().require("themes")) {
     SCOPED_TRACE(theme.at("id").get<std::string>());
     // Backgrounds lie with their corner on the safe zone's (570 x 380).

@@ -2,26 +2,18 @@
 // 44.1 kHz from its first byte to its last, without tags, and of a length that suits its use.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <set>
 #include <string>
-#include <vector>
+
+#include "asset_test_support.hpp"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const fs::path kRes = DOGRUN_RES_DIR;
-
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using assettest::kRes;
+using assettest::readFile;
 
 struct Stream {
   int frames = 0;           // audio frames, the header frame not counted
@@ -97,7 +89,9 @@ TEST(SoundFiles, EveryNamedSoundIsAnUntaggedMp3At44kHzOfFittingLength) {
     ASSERT_FALSE(bytes.empty());
     // No ID3 tags: they would carry nothing but could carry a date.
     EXPECT_NE(bytes.compare(0, 3, "ID3"), 0);
-    if (bytes.size() >= 128) EXPECT_NE(bytes.compare(bytes.size() - 128, 3, "TAG"), 0);
+    if (bytes.size() >= 128) {
+      EXPECT_NE(bytes.compare(bytes.size() - 128, 3, "TAG"), 0);
+    }
     const auto stream = walkFrames(bytes);
     ASSERT_TRUE(stream.has_value()) << "not an MPEG-1 Layer III stream at 44.1 kHz throughout";
     // The header frame gives players the encoder delay and padding, so the tunes loop without a gap.

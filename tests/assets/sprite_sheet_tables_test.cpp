@@ -6,50 +6,20 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "platform/data_modules.hpp"
+#include "asset_test_support.hpp"
 #include "platform/sprite_sheet.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kRes = DOGRUN_RES_DIR;
-
-struct Size {
-  int width = 0;
-  int height = 0;
-  bool operator==(const Size&) const = default;
-};
-
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-Size pngSize(const fs::path& file) {
-  const std::string b = readFile(file);
-  if (b.size() < 24 || b.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {};
-  auto be32 = [&](std::size_t at) {
-    return static_cast<int>((static_cast<unsigned char>(b[at]) << 24) |
-                            (static_cast<unsigned char>(b[at + 1]) << 16) |
-                            (static_cast<unsigned char>(b[at + 2]) << 8) | static_cast<unsigned char>(b[at + 3]));
-  };
-  return {be32(16), be32(20)};
-}
-
-const platform::DataModules& modules() {
-  static const platform::DataModules m(kRes);
-  return m;
-}
+using namespace assettest;
 
 struct Frame {
   std::string name;
@@ -202,7 +172,7 @@ TEST_P(FrameTables, DescribeTheirImagesWithinThePageLimits) {
   for (const std::string suffix : {"", "@2"}) {
     const bool twice = suffix == "@2";
     const auto data = table(s, suffix);
-    const Size image = pngSize(s.file(suffix, ".png"));
+    const Size image = pngSize(s.file(suffix, ".png")).value_or(Size{});
     const std::string where = s.module(suffix);
     ASSERT_GT(image.width, 0) << where << ": no sheet image";
     EXPECT_LE(image.width, twice ? 2048 : 1024) << where;

@@ -2,76 +2,18 @@
 // picture the game asks for, the image-size tables' rows, and the German versions.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
-#include <optional>
-#include <ostream>
-#include <set>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "asset_test_support.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kRes = DOGRUN_RES_DIR;
-
-struct Size {
-  int width = 0;
-  int height = 0;
-  bool operator==(const Size&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Size& s) { return out << s.width << " x " << s.height; }
-
-std::string readFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-int be16(const std::string& b, std::size_t at) {
-  return (static_cast<unsigned char>(b[at]) << 8) | static_cast<unsigned char>(b[at + 1]);
-}
-
-// Pixel size from a PNG's header chunk or a JPEG's start-of-frame marker.
-std::optional<Size> pixelSize(const fs::path& file) {
-  const std::string b = readFile(file);
-  if (b.size() >= 24 && b.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0 && b.compare(12, 4, "IHDR") == 0) {
-    return Size{(be16(b, 16) << 16) | be16(b, 18), (be16(b, 20) << 16) | be16(b, 22)};
-  }
-  if (b.size() >= 4 && static_cast<unsigned char>(b[0]) == 0xFF && static_cast<unsigned char>(b[1]) == 0xD8) {
-    std::size_t at = 2;
-    while (at + 9 < b.size() && static_cast<unsigned char>(b[at]) == 0xFF) {
-      const int marker = static_cast<unsigned char>(b[at + 1]);
-      if (marker >= 0xC0 && marker <= 0xC2) return Size{be16(b, at + 7), be16(b, at + 5)};
-      at += 2 + static_cast<std::size_t>(be16(b, at + 2));
-    }
-  }
-  return std::nullopt;
-}
-
-std::string twin(const std::string& path) {
-  const auto dot = path.rfind('.');
-  return path.substr(0, dot) + "@2" + path.substr(dot);
-}
-
-fs::path localized(const std::string& lang, const std::string& path) {
-  return kRes / "graphics_localized" / lang / path;
-}
-
-nlohmann::ordered_json sizeTable(const std::string& lang) {
-  std::ifstream in(kRes / "graphics_localized" / lang / "graphics" / "metadata.json");
-  if (!in) return nlohmann::ordered_json::object();
-  return nlohmann::ordered_json::parse(in).value("images", nlohmann::ordered_json::object());
-}
-
-std::optional<Size> row(const nlohmann::ordered_json& table, const std::string& path) {
-  if (!table.contains(path)) return std::nullopt;
-  return Size{table[path].at("width").get<int>(), table[path].at("height").get<int>()};
-}
+using namespace assettest;
 
 // A picture the game asks for by path; `pressed` is the pressed picture of a button; `german` marks the
 // pictures with words, which have a German version.
@@ -284,8 +226,10 @@ TEST_F(UiPictures, EveryRowMatchesItsFile) {
       SCOPED_TRACE(lang + " " + path);
       const auto px = pixelSize(localized(lang, path));
       ASSERT_TRUE(px.has_value());
-      EXPECT_EQ(*px, (Size{size.at("width").get<int>(), size.at("height").get<int>()}));
-      if (lang == "de") EXPECT_TRUE(en_->contains(path));
+      EXPECT_EQ(*px, entrySize(size));
+      if (lang == "de") {
+        EXPECT_TRUE(en_->contains(path));
+      }
     }
   }
 }

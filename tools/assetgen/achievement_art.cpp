@@ -1,6 +1,8 @@
 #include "achievement_art.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "common.hpp"
@@ -23,10 +25,7 @@ void disc(cairo_t* cr, double cx, double cy, double r, const Tier& t) {
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
   setRadialGradient(cr, cx - r * 0.35, cy - r * 0.4, r * 1.5, t.light, t.base);
-  cairo_fill_preserve(cr);
-  setColor(cr, palette::outline);
-  cairo_set_line_width(cr, kOutline);
-  cairo_stroke(cr);
+  fillSourceOutlined(cr);
   cairo_new_path(cr);
   cairo_arc(cr, cx, cy, r - 4, 0, 2 * M_PI);
   setColor(cr, withAlpha(t.dark, 0.8));
@@ -64,6 +63,15 @@ void pawPrint(cairo_t* cr, double cx, double cy, double s, Rgba colour) {
   }
 }
 
+// `count` little stars in a row centred on the badge, `spacing` apart, centred at height y.
+void starRow(cairo_t* cr, int count, double spacing, double y, double outerR, double innerR) {
+  for (int i = 0; i < count; ++i) {
+    const double x = 25 + (i - (count - 1) / 2.0) * spacing;
+    starPath(cr, x, y, outerR, innerR);
+    fillOutlined(cr, palette::starYellow, palette::outline, 1.0);
+  }
+}
+
 void distanceMedal(cairo_t* cr, int metres, const Tier& tier, Rgba ribbonColour, int stars) {
   ribbon(cr, ribbonColour);
   disc(cr, 25, 21, 18, tier);
@@ -75,11 +83,7 @@ void distanceMedal(cairo_t* cr, int metres, const Tier& tier, Rgba ribbonColour,
   drawText(cr, std::to_string(metres), 25, 21 + number.size * 0.36, number);
   TextStyle unit{.size = 7, .fill = tier.dark, .font = Font::bodyBold};
   drawText(cr, "m", 25, 35, unit);
-  for (int i = 0; i < stars; ++i) {
-    const double x = 25 + (i - (stars - 1) / 2.0) * 9;
-    starPath(cr, x, 5.5, 4.2, 1.9);
-    fillOutlined(cr, palette::starYellow, palette::outline, 1.0);
-  }
+  starRow(cr, stars, 9, 5.5, 4.2, 1.9);
 }
 
 void wings(cairo_t* cr) {
@@ -208,11 +212,7 @@ void clockFace(cairo_t* cr, const Tier& tier, double minutes, int stars) {
   cairo_line_to(cr, 25, 20);
   cairo_set_line_width(cr, 1.8);
   cairo_stroke(cr);
-  for (int i = 0; i < stars; ++i) {
-    const double x = 25 + (i - (stars - 1) / 2.0) * 10;
-    starPath(cr, x, 44, 4.6, 2.0);
-    fillOutlined(cr, palette::starYellow, palette::outline, 1.0);
-  }
+  starRow(cr, stars, 10, 44, 4.6, 2.0);
 }
 
 void trophy(cairo_t* cr) {
@@ -224,12 +224,7 @@ void trophy(cairo_t* cr) {
   for (const double side : {-1.0, 1.0}) {
     cairo_new_path(cr);
     cairo_arc(cr, 25 + side * 13, 17, 5.5, 0, 2 * M_PI);
-    setColor(cr, palette::outline);
-    cairo_set_line_width(cr, 4.6);
-    cairo_stroke_preserve(cr);
-    setColor(cr, kGold.base);
-    cairo_set_line_width(cr, 2.2);
-    cairo_stroke(cr);
+    strokeOutlined(cr, kGold.base, 2.2, 4.6);
   }
   cairo_new_path(cr);
   cairo_move_to(cr, 12, 8);
@@ -261,10 +256,7 @@ void heart(cairo_t* cr) {
   cairo_pattern_add_color_stop_rgb(p, 1, 0.86, 0.12, 0.25);
   cairo_set_source(cr, p);
   cairo_pattern_destroy(p);
-  cairo_fill_preserve(cr);
-  setColor(cr, palette::outline);
-  cairo_set_line_width(cr, kOutline);
-  cairo_stroke(cr);
+  fillSourceOutlined(cr);
   pawPrint(cr, 25, 24, 14, palette::white);
 }
 
@@ -279,15 +271,7 @@ void crownFlame(cairo_t* cr) {
   cairo_curve_to(cr, 19, 15, 20, 18, 21, 19);
   cairo_curve_to(cr, 21, 12, 23, 7, 25, 2);
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 2, 0, 47);
-  cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.85, 0.2);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.93, 0.25, 0.08);
-  cairo_set_source(cr, p);
-  cairo_pattern_destroy(p);
-  cairo_fill_preserve(cr);
-  setColor(cr, palette::outline);
-  cairo_set_line_width(cr, kOutline);
-  cairo_stroke(cr);
+  fillGradientOutlined(cr, 2, 47, Rgba{1.0, 0.85, 0.2}, Rgba{0.93, 0.25, 0.08});
   cairo_new_path(cr);
   cairo_move_to(cr, 12, 41);
   cairo_line_to(cr, 10, 24);
@@ -308,67 +292,55 @@ void crownFlame(cairo_t* cr) {
 }  // namespace
 
 void drawAchievementIcon(cairo_t* cr, int number) {
+  // The distance medals: the metres on the disc, its tier, the ribbon's colour and the stars above it.
+  struct Medal {
+    int number;
+    int metres;
+    const Tier* tier;
+    Rgba ribbon;
+    int stars;
+  };
+  static const Medal kMedals[] = {
+      {2, 25, &kBronze, palette::buttonBlue, 0},   {3, 50, &kBronze, palette::buttonGreen, 0},
+      {4, 75, &kBronze, palette::buttonRed, 1},    {5, 100, &kSilver, palette::buttonBlue, 0},
+      {6, 125, &kSilver, palette::buttonGreen, 1}, {7, 150, &kSilver, palette::buttonRed, 2},
+      {8, 175, &kGold, palette::buttonBlue, 0},    {9, 200, &kGold, palette::buttonGreen, 1},
+      {11, 250, &kGold, palette::buttonRed, 2},    {19, 300, &kPlatinum, palette::buttonOrange, 2},
+      {20, 350, &kDiamond, palette::starYellow, 3}};
+  const auto medal =
+      std::find_if(std::begin(kMedals), std::end(kMedals), [&](const Medal& m) { return m.number == number; });
   cairo_save(cr);
-  switch (number) {
-    case 1:
-      wings(cr);
-      break;
-    case 2:
-      distanceMedal(cr, 25, kBronze, palette::buttonBlue, 0);
-      break;
-    case 3:
-      distanceMedal(cr, 50, kBronze, palette::buttonGreen, 0);
-      break;
-    case 4:
-      distanceMedal(cr, 75, kBronze, palette::buttonRed, 1);
-      break;
-    case 5:
-      distanceMedal(cr, 100, kSilver, palette::buttonBlue, 0);
-      break;
-    case 6:
-      distanceMedal(cr, 125, kSilver, palette::buttonGreen, 1);
-      break;
-    case 7:
-      distanceMedal(cr, 150, kSilver, palette::buttonRed, 2);
-      break;
-    case 8:
-      distanceMedal(cr, 175, kGold, palette::buttonBlue, 0);
-      break;
-    case 9:
-      distanceMedal(cr, 200, kGold, palette::buttonGreen, 1);
-      break;
-    case 11:
-      distanceMedal(cr, 250, kGold, palette::buttonRed, 2);
-      break;
-    case 12:
-      mountaineer(cr);
-      break;
-    case 13:
-      clockFace(cr, kBronze, 15, 0);
-      break;
-    case 14:
-      clockFace(cr, kSilver, 60, 1);
-      break;
-    case 15:
-      trophy(cr);
-      break;
-    case 16:
-      heart(cr);
-      break;
-    case 17:
-      crownFlame(cr);
-      break;
-    case 18:
-      laurel(cr);
-      break;
-    case 19:
-      distanceMedal(cr, 300, kPlatinum, palette::buttonOrange, 2);
-      break;
-    case 20:
-      distanceMedal(cr, 350, kDiamond, palette::starYellow, 3);
-      break;
-    default:
-      break;
+  if (medal != std::end(kMedals)) {
+    distanceMedal(cr, medal->metres, *medal->tier, medal->ribbon, medal->stars);
+  } else {
+    switch (number) {
+      case 1:
+        wings(cr);
+        break;
+      case 12:
+        mountaineer(cr);
+        break;
+      case 13:
+        clockFace(cr, kBronze, 15, 0);
+        break;
+      case 14:
+        clockFace(cr, kSilver, 60, 1);
+        break;
+      case 15:
+        trophy(cr);
+        break;
+      case 16:
+        heart(cr);
+        break;
+      case 17:
+        crownFlame(cr);
+        break;
+      case 18:
+        laurel(cr);
+        break;
+      default:
+        break;
+    }
   }
   cairo_restore(cr);
 }

@@ -225,8 +225,7 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
   cairo_close_path(cr);
 }
 
-void fillOutlined(cairo_t* cr, Rgba fill, Rgba outline, double lineWidth) {
-  setColor(cr, fill);
+void fillSourceOutlined(cairo_t* cr, Rgba outline, double lineWidth) {
   if (lineWidth > 0) {
     cairo_fill_preserve(cr);
     setColor(cr, outline);
@@ -235,6 +234,24 @@ void fillOutlined(cairo_t* cr, Rgba fill, Rgba outline, double lineWidth) {
   } else {
     cairo_fill(cr);
   }
+}
+
+void fillOutlined(cairo_t* cr, Rgba fill, Rgba outline, double lineWidth) {
+  setColor(cr, fill);
+  fillSourceOutlined(cr, outline, lineWidth);
+}
+
+void strokeUnder(cairo_t* cr, double width, Rgba outline) {
+  setColor(cr, outline);
+  cairo_set_line_width(cr, width);
+  cairo_stroke_preserve(cr);
+}
+
+void strokeOutlined(cairo_t* cr, Rgba colour, double width, double outlineWidth, Rgba outline) {
+  strokeUnder(cr, outlineWidth, outline);
+  setColor(cr, colour);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
 }
 
 void setVerticalGradient(cairo_t* cr, double y0, double y1, Rgba top, Rgba bottom) {
@@ -256,14 +273,7 @@ void setRadialGradient(cairo_t* cr, double cx, double cy, double r, Rgba inner, 
 void fillGradientOutlined(cairo_t* cr, double y0, double y1, Rgba top, Rgba bottom, Rgba outline,
                           double lineWidth) {
   setVerticalGradient(cr, y0, y1, top, bottom);
-  if (lineWidth > 0) {
-    cairo_fill_preserve(cr);
-    setColor(cr, outline);
-    cairo_set_line_width(cr, lineWidth);
-    cairo_stroke(cr);
-  } else {
-    cairo_fill(cr);
-  }
+  fillSourceOutlined(cr, outline, lineWidth);
 }
 
 void dropShadow(cairo_t* cr, const std::function<void()>& path, double dx, double dy, double blur, Rgba color) {
@@ -451,11 +461,7 @@ void drawText(cairo_t* cr, std::string_view text, double x, double y, const Text
     cairo_new_path(cr);
     cairo_move_to(cr, left, baseline);
     cairo_text_path(cr, s.c_str());
-    if (style.outlineWidth > 0) {
-      setColor(cr, style.outline);
-      cairo_set_line_width(cr, style.outlineWidth * 2);
-      cairo_stroke_preserve(cr);
-    }
+    if (style.outlineWidth > 0) strokeUnder(cr, style.outlineWidth * 2, style.outline);
     setColor(cr, style.fill);
     cairo_fill(cr);
     baseline += style.size * style.lineSpacing;

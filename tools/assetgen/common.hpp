@@ -131,6 +131,15 @@ void fillOutlined(cairo_t* cr, Rgba fill, Rgba outline = palette::outline, doubl
 // Fills the current path with a vertical gradient from `top` at y0 to `bottom` at y1 and strokes it.
 void fillGradientOutlined(cairo_t* cr, double y0, double y1, Rgba top, Rgba bottom,
                           Rgba outline = palette::outline, double lineWidth = kOutline);
+// Fills the current path with the source already set (a gradient, say) and strokes it with `outline` at
+// `lineWidth`, or only fills when the width is 0; clears the path.
+void fillSourceOutlined(cairo_t* cr, Rgba outline = palette::outline, double lineWidth = kOutline);
+// Strokes the current path with `outline` at `width` and keeps the path: the fill drawn next covers the
+// stroke's inner half, so the outline shows outside the shape only.
+void strokeUnder(cairo_t* cr, double width, Rgba outline = palette::outline);
+// Strokes the current path twice, with `outline` at `outlineWidth` and then with `colour` at `width` over it:
+// a line with an outline. Clears the path.
+void strokeOutlined(cairo_t* cr, Rgba colour, double width, double outlineWidth, Rgba outline = palette::outline);
 // Sets a vertical linear gradient as source.
 void setVerticalGradient(cairo_t* cr, double y0, double y1, Rgba top, Rgba bottom);
 // Sets a radial gradient as source: `inner` at the centre, `outer` at radius r.

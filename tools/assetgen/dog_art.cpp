@@ -67,82 +67,31 @@ struct Look {
 };
 
 Look lookOf(Breed breed) {
-  Look l;
+  // clang-format off
   switch (breed) {
     case Breed::jackRussell:
-      l.k = 0.74;
-      l.bodyLen = 60;
-      l.bodyH = 27;
-      l.legUpper = 18;
-      l.legLower = 17;
-      l.legW = 6.5;
-      l.headR = 13.5;
-      l.muzzleLen = 14;
-      l.muzzleH = 10.5;
-      l.ear = Ear::button;
-      l.earSize = 11;
-      l.tail = Tail::upright;
-      l.coat = rgb(0xfbf8f0);
-      l.coat2 = rgb(0xb8732f);
-      l.white = rgb(0xfbf8f0);
-      l.mask = rgb(0x6e3f1c);
-      break;
+      return {.k = 0.74, .bodyLen = 60, .bodyH = 27, .legUpper = 18, .legLower = 17, .legW = 6.5,
+              .headR = 13.5, .muzzleLen = 14, .muzzleH = 10.5,
+              .ear = Ear::button, .earSize = 11, .tail = Tail::upright,
+              .coat = rgb(0xfbf8f0), .coat2 = rgb(0xb8732f), .white = rgb(0xfbf8f0), .mask = rgb(0x6e3f1c)};
     case Breed::corgi:
-      l.bodyLen = 72;
-      l.bodyH = 27;
-      l.legUpper = 12;
-      l.legLower = 10.5;
-      l.legW = 8;
-      l.headR = 13;
-      l.muzzleLen = 13;
-      l.muzzleH = 10;
-      l.neckUp = 0.8;
-      l.neckFwd = 0.6;
-      l.ear = Ear::erect;
-      l.earSize = 17;
-      l.tail = Tail::stub;
-      l.coat = rgb(0xe8862e);
-      l.coat2 = rgb(0xc96a1b);
-      l.white = rgb(0xfff7ea);
-      l.mask = rgb(0xe8862e);
-      break;
+      return {.bodyLen = 72, .bodyH = 27, .legUpper = 12, .legLower = 10.5, .legW = 8,
+              .headR = 13, .muzzleLen = 13, .muzzleH = 10, .neckUp = 0.8, .neckFwd = 0.6,
+              .ear = Ear::erect, .earSize = 17, .tail = Tail::stub,
+              .coat = rgb(0xe8862e), .coat2 = rgb(0xc96a1b), .white = rgb(0xfff7ea), .mask = rgb(0xe8862e)};
     case Breed::collie:
-      l.bodyLen = 62;
-      l.bodyH = 25;
-      l.legUpper = 17;
-      l.legLower = 17;
-      l.legW = 5.8;
-      l.headR = 12;
-      l.muzzleLen = 14;
-      l.muzzleH = 9;
-      l.ear = Ear::tipped;
-      l.earSize = 12;
-      l.tail = Tail::plume;
-      l.fluffy = true;
-      l.coat = rgb(0x26242a);
-      l.coat2 = rgb(0xc27a3a);
-      l.white = rgb(0xfbfbf7);
-      l.mask = rgb(0x26242a);
-      break;
+      return {.bodyLen = 62, .bodyH = 25, .legUpper = 17, .legLower = 17, .legW = 5.8,
+              .headR = 12, .muzzleLen = 14, .muzzleH = 9,
+              .ear = Ear::tipped, .earSize = 12, .tail = Tail::plume, .fluffy = true,
+              .coat = rgb(0x26242a), .coat2 = rgb(0xc27a3a), .white = rgb(0xfbfbf7), .mask = rgb(0x26242a)};
     case Breed::boxer:
-      l.bodyLen = 62;
-      l.bodyH = 30;
-      l.legUpper = 17;
-      l.legLower = 16;
-      l.legW = 7;
-      l.headR = 13;
-      l.muzzleLen = 11;
-      l.muzzleH = 13;
-      l.ear = Ear::floppy;
-      l.earSize = 11;
-      l.tail = Tail::docked;
-      l.coat = rgb(0xd99a55);
-      l.coat2 = rgb(0xb8743a);
-      l.white = rgb(0xfdf6ec);
-      l.mask = rgb(0x2a1d18);
-      break;
+      return {.bodyLen = 62, .bodyH = 30, .legUpper = 17, .legLower = 16, .legW = 7,
+              .headR = 13, .muzzleLen = 11, .muzzleH = 13,
+              .ear = Ear::floppy, .earSize = 11, .tail = Tail::docked,
+              .coat = rgb(0xd99a55), .coat2 = rgb(0xb8743a), .white = rgb(0xfdf6ec), .mask = rgb(0x2a1d18)};
   }
-  return l;
+  // clang-format on
+  return {};
 }
 
 struct Leg {
@@ -269,16 +218,31 @@ void innerEarPath(cairo_t* cr, const Look& l, const Rig& rig) {
   smoothClosed(cr, pts, 0.35);
 }
 
-void tailPath(cairo_t* cr, const Look& l, const Rig& rig) {
+// Where the tail leaves the body.
+Pt tailBase(const Look& l, const Rig& rig) {
   const double L = l.bodyLen * l.k / 2, H = l.bodyH * l.k / 2;
-  const Pt base = bodyToFrame(rig, {-L * 0.9, -H * 0.55});
-  const double a = M_PI - rig.tailAngle - rig.pitch;  // world direction of the tail, y down
-  auto dir = [&](double angle, double len) { return Pt{std::cos(angle) * len, -std::sin(angle) * len}; };
+  return bodyToFrame(rig, {-L * 0.9, -H * 0.55});
+}
+
+// The world direction of the tail, y down.
+double tailDirection(const Rig& rig) { return M_PI - rig.tailAngle - rig.pitch; }
+
+// A vector of length `len` at `angle`, y down.
+Pt towards(double angle, double len) { return Pt{std::cos(angle) * len, -std::sin(angle) * len}; }
+
+// The tip of the plume tail.
+Pt plumeTip(const Look& l, const Rig& rig) {
+  return tailBase(l, rig) + towards(tailDirection(rig) - 0.15, 34 * l.k);
+}
+
+void tailPath(cairo_t* cr, const Look& l, const Rig& rig) {
+  const Pt base = tailBase(l, rig);
+  const double a = tailDirection(rig);
   switch (l.tail) {
     case Tail::upright: {
       const double len = 22 * l.k;
-      const Pt tip = base + dir(a - 0.2, len);
-      const Pt mid = base + dir(a + 0.1, len * 0.55);
+      const Pt tip = base + towards(a - 0.2, len);
+      const Pt mid = base + towards(a + 0.1, len * 0.55);
       const double w = 3.2 * l.k;
       smoothClosed(
           cr, {base + Pt{-w, w}, mid + Pt{-w * 0.8, 0}, tip, mid + Pt{w * 0.8, w * 0.4}, base + Pt{w * 1.6, 0}},
@@ -289,7 +253,7 @@ void tailPath(cairo_t* cr, const Look& l, const Rig& rig) {
       ellipse(cr, base.x - 3 * l.k, base.y + 1 * l.k, 7 * l.k, 5.5 * l.k, -rig.pitch);
       break;
     case Tail::docked: {
-      const Pt tip = base + dir(a - 0.35, 11 * l.k);
+      const Pt tip = base + towards(a - 0.35, 11 * l.k);
       const double w = 3.2 * l.k;
       smoothClosed(
           cr, {base + Pt{-w, w}, tip + Pt{-w * 0.7, 0}, tip + Pt{w * 0.4, -w * 0.5}, base + Pt{w * 1.5, 0}}, 0.7);
@@ -297,9 +261,9 @@ void tailPath(cairo_t* cr, const Look& l, const Rig& rig) {
     }
     case Tail::plume: {
       const double len = 34 * l.k;
-      const Pt p1 = base + dir(a + 0.25, len * 0.35);
-      const Pt p2 = base + dir(a + 0.1, len * 0.7);
-      const Pt tip = base + dir(a - 0.15, len);
+      const Pt p1 = base + towards(a + 0.25, len * 0.35);
+      const Pt p2 = base + towards(a + 0.1, len * 0.7);
+      const Pt tip = plumeTip(l, rig);
       const double w = 5.5 * l.k;
       smoothClosed(cr,
                    {base + Pt{0, -w * 0.6}, p1 + Pt{0, -w * 0.9}, p2 + Pt{0, -w * 0.8}, tip,
@@ -437,11 +401,11 @@ Rig poseRig(const Look& l, const DogPose& pose) {
 
 void markings(cairo_t* cr, Breed breed, const Look& l, const Rig& rig) {
   const double L = l.bodyLen * l.k / 2, H = l.bodyH * l.k / 2, r = l.headR * l.k;
-  auto inBody = [&](const std::function<void()>& shape, Rgba c) {
+  // Fills `shape` in `c`, clipped to the region that `clip` outlines.
+  auto clippedFill = [&](const std::function<void()>& clip, const std::function<void()>& shape, Rgba c) {
     cairo_save(cr);
     cairo_new_path(cr);
-    torsoPath(cr, l, rig);
-    neckPath(cr, l, rig);
+    clip();
     cairo_clip(cr);
     cairo_new_path(cr);
     shape();
@@ -449,17 +413,21 @@ void markings(cairo_t* cr, Breed breed, const Look& l, const Rig& rig) {
     cairo_fill(cr);
     cairo_restore(cr);
   };
+  auto inBody = [&](const std::function<void()>& shape, Rgba c) {
+    clippedFill(
+        [&] {
+          torsoPath(cr, l, rig);
+          neckPath(cr, l, rig);
+        },
+        shape, c);
+  };
   auto inHead = [&](const std::function<void()>& shape, Rgba c, bool withMuzzle) {
-    cairo_save(cr);
-    cairo_new_path(cr);
-    skullPath(cr, l, rig);
-    if (withMuzzle) muzzlePath(cr, l, rig);
-    cairo_clip(cr);
-    cairo_new_path(cr);
-    shape();
-    setColor(cr, c);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    clippedFill(
+        [&] {
+          skullPath(cr, l, rig);
+          if (withMuzzle) muzzlePath(cr, l, rig);
+        },
+        shape, c);
   };
   auto bodyEllipse = [&](Pt c, double rx, double ry) {
     const Pt f = bodyToFrame(rig, c);
@@ -512,11 +480,7 @@ void fluffEdge(cairo_t* cr, const Look& l, const Rig& rig) {
     cairo_curve_to(cr, c.x - 2 * l.k, c.y + 5 * l.k, c.x + 1 * l.k, c.y + 6 * l.k, c.x + 2 * l.k, c.y + 7 * l.k);
     cairo_curve_to(cr, c.x + 3 * l.k, c.y + 4 * l.k, c.x + 5 * l.k, c.y + 2 * l.k, c.x + 4 * l.k, c.y - 1 * l.k);
     cairo_close_path(cr);
-    setColor(cr, colour);
-    cairo_fill_preserve(cr);
-    setColor(cr, palette::outline);
-    cairo_set_line_width(cr, kOutline * l.k * 0.8);
-    cairo_stroke(cr);
+    fillOutlined(cr, colour, palette::outline, kOutline * l.k * 0.8);
   }
 }
 
@@ -535,11 +499,7 @@ void face(cairo_t* cr, Breed breed, const Look& l, const Rig& rig) {
   const Pt eye = headPoint(rig, {r * 0.3, -r * 0.22});
   const double er = (rig.startled ? 3.6 : 3.0) * l.k;
   ellipse(cr, eye.x, eye.y, er, er * 1.1, -rig.headTilt);
-  setColor(cr, palette::white);
-  cairo_fill_preserve(cr);
-  setColor(cr, palette::outline);
-  cairo_set_line_width(cr, o * 0.7);
-  cairo_stroke(cr);
+  fillOutlined(cr, palette::white, palette::outline, o * 0.7);
   const double pr = (rig.startled ? 1.4 : 2.0) * l.k;
   const Pt pupil = eye + rotate({0.8 * l.k, 0.2 * l.k}, -rig.headTilt);
   ellipse(cr, pupil.x, pupil.y, pr, pr * 1.15);
@@ -566,11 +526,7 @@ void face(cairo_t* cr, Breed breed, const Look& l, const Rig& rig) {
     cairo_line_to(cr, m1.x, m1.y);
     cairo_curve_to(cr, m1.x, jaw.y, jaw.x, jaw.y, m0.x, m0.y);
     cairo_close_path(cr);
-    setColor(cr, rgb(0x7a2a2a));
-    cairo_fill_preserve(cr);
-    setColor(cr, palette::outline);
-    cairo_set_line_width(cr, o * 0.7);
-    cairo_stroke(cr);
+    fillOutlined(cr, rgb(0x7a2a2a), palette::outline, o * 0.7);
     if (!rig.startled) {
       // Tongue out, flapping behind the jaw.
       const Pt t0 = headPoint(rig, {r * 0.45 + m * 0.45, h * 0.45});
@@ -578,10 +534,7 @@ void face(cairo_t* cr, Breed breed, const Look& l, const Rig& rig) {
       cairo_move_to(cr, t0.x - 2 * l.k, t0.y);
       cairo_curve_to(cr, t1.x - 3.5 * l.k, t1.y - 1 * l.k, t1.x + 1.5 * l.k, t1.y + 3 * l.k, t0.x + 3 * l.k, t0.y);
       cairo_close_path(cr);
-      setColor(cr, l.tongue);
-      cairo_fill_preserve(cr);
-      setColor(cr, palette::outline);
-      cairo_stroke(cr);
+      fillOutlined(cr, l.tongue, palette::outline, o * 0.7);
     }
   } else {
     const Pt chin = headPoint(rig, {r * 0.45 + m * 0.6, h * 0.5});
@@ -639,38 +592,32 @@ void drawDog(cairo_t* cr, Breed breed, const DogPose& pose) {
         skullPath(cr, l, rig);
         muzzlePath(cr, l, rig);
       }};
-  legOutline(cr, l, rig.legs[3], true);
-  legOutline(cr, l, rig.legs[2], false);
-  for (const auto& part : parts) {
+  const auto outlinePart = [&](const std::function<void()>& part) {
     cairo_new_path(cr);
     part();
     setColor(cr, palette::outline);
     cairo_set_line_width(cr, 2 * o);
     cairo_stroke(cr);
-  }
-  if (l.ear == Ear::erect) {
-    cairo_new_path(cr);
-    earPath(cr, l, rig, true);
-    setColor(cr, palette::outline);
-    cairo_set_line_width(cr, 2 * o);
-    cairo_stroke(cr);
-  }
-  for (const auto& part : parts) {
+  };
+  const auto fillPart = [&](const std::function<void()>& part) {
     cairo_new_path(cr);
     part();
     setColor(cr, l.coat);
     cairo_fill(cr);
-  }
+  };
+  const std::function<void()> nearEar = [&] { earPath(cr, l, rig, true); };
+  legOutline(cr, l, rig.legs[3], true);
+  legOutline(cr, l, rig.legs[2], false);
+  for (const auto& part : parts) outlinePart(part);
+  if (l.ear == Ear::erect) outlinePart(nearEar);
+  for (const auto& part : parts) fillPart(part);
   if (l.tail == Tail::plume) {
     // The collie's white tail tip.
     cairo_save(cr);
     cairo_new_path(cr);
     tailPath(cr, l, rig);
     cairo_clip(cr);
-    const double L = l.bodyLen * l.k / 2, H = l.bodyH * l.k / 2;
-    const Pt base = bodyToFrame(rig, {-L * 0.9, -H * 0.55});
-    const double a = M_PI - rig.tailAngle - rig.pitch;
-    const Pt tip = base + Pt{std::cos(a - 0.15), -std::sin(a - 0.15)} * (34 * l.k);
+    const Pt tip = plumeTip(l, rig);
     ellipse(cr, tip.x, tip.y, 9 * l.k, 9 * l.k);
     setColor(cr, l.white);
     cairo_fill(cr);
@@ -679,10 +626,7 @@ void drawDog(cairo_t* cr, Breed breed, const DogPose& pose) {
   markings(cr, breed, l, rig);
   // Erect ears join the silhouette; their inner side is pink.
   if (l.ear == Ear::erect) {
-    cairo_new_path(cr);
-    earPath(cr, l, rig, true);
-    setColor(cr, l.coat);
-    cairo_fill(cr);
+    fillPart(nearEar);
     cairo_new_path(cr);
     innerEarPath(cr, l, rig);
     setColor(cr, l.innerEar);
@@ -733,32 +677,31 @@ void drawDog(cairo_t* cr, Breed breed, const DogPose& pose) {
   cairo_restore(cr);
 }
 
-const char* breedId(Breed breed) {
+namespace {
+
+struct BreedNames {
+  const char* id;
+  const char* displayName;
+};
+
+BreedNames namesOf(Breed breed) {
   switch (breed) {
     case Breed::jackRussell:
-      return "jack_russell";
+      return {"jack_russell", "Jack Russell"};
     case Breed::corgi:
-      return "corgi";
+      return {"corgi", "Corgi"};
     case Breed::collie:
-      return "border_collie";
+      return {"border_collie", "Border Collie"};
     case Breed::boxer:
-      return "boxer";
+      return {"boxer", "Boxer"};
   }
-  return "";
+  return {"", ""};
 }
 
-const char* breedDisplayName(Breed breed) {
-  switch (breed) {
-    case Breed::jackRussell:
-      return "Jack Russell";
-    case Breed::corgi:
-      return "Corgi";
-    case Breed::collie:
-      return "Border Collie";
-    case Breed::boxer:
-      return "Boxer";
-  }
-  return "";
-}
+}  // namespace
+
+const char* breedId(Breed breed) { return namesOf(breed).id; }
+
+const char* breedDisplayName(Breed breed) { return namesOf(breed).displayName; }
 
 }  // namespace assetgen

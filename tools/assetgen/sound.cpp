@@ -112,7 +112,7 @@ std::vector<SoundJob> jobs() {
   }
   for (const DogSounds& dog : dogSounds()) {
     for (const auto& [file, voice] : dog.barks) {
-      out.push_back({dog.folder + file, kEffectKbps, [voice] { return sound::renderBark(voice); }});
+      out.push_back({dog.folder + file, kEffectKbps, [voice = voice] { return sound::renderBark(voice); }});
     }
     out.push_back({dog.folder + "death.mp3", kEffectKbps, [v = dog.death] { return sound::renderDeath(v); }});
   }

@@ -33,7 +33,7 @@ struct Song {
   double echoBeats = 0;     // 0: no echo
   double echoFeedback = 0;  // per repeat
   std::uint32_t seed = 1;
-  std::vector<Track> tracks;
+  std::vector<Track> tracks = {};  // "= {}": a designated initialiser may leave it out without a warning
 };
 
 // Parses a line of whitespace-separated steps of `stepBeats` each, starting at `startBeat`: a note such as

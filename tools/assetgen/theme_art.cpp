@@ -19,6 +19,7 @@
 #include <cmath>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "theme_style.hpp"
 
@@ -37,34 +38,6 @@ unsigned seedOf(const std::string& s, int salt = 0) {
   unsigned h = 2166136261u;
   for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
   return h ^ static_cast<unsigned>(salt * 7919);
-}
-
-void rect(cairo_t* cr, double x, double y, double w, double h) {
-  cairo_new_path(cr);
-  cairo_rectangle(cr, x, y, w, h);
-}
-
-void circle(cairo_t* cr, double x, double y, double r) {
-  cairo_new_path(cr);
-  cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-}
-
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  cairo_new_path(cr);
-  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-  cairo_restore(cr);
-}
-
-void line(cairo_t* cr, double x0, double y0, double x1, double y1, Rgba c, double w) {
-  cairo_new_path(cr);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  setColor(cr, c);
-  cairo_set_line_width(cr, w);
-  cairo_stroke(cr);
 }
 
 // Darkens the lower part of a tile's body so that deep columns recede.
@@ -104,6 +77,14 @@ void leftEdge(cairo_t* cr, const Tile& t, double from) {
   line(cr, t.x0, from, t.x0, t.bottom, palette::outline, kLine);
 }
 
+// The right end of a tile's body: a shaded strip from `inset` below the surface down, and the outline from
+// y `edgeFrom` down.
+void shadedEnd(cairo_t* cr, const Tile& t, double inset, double alpha, double edgeFrom) {
+  rect(cr, t.x1 - 5, t.top + inset, 5, t.bottom - t.top - inset);
+  fill(cr, withAlpha(t.s.bodyDark, alpha));
+  line(cr, t.x1, edgeFrom, t.x1, t.bottom, palette::outline, kLine);
+}
+
 void medievalBack(cairo_t* cr, const Tile& t) {
   bricks(cr, t, t.top + 8, 16, t.s.body, t.s.seam, 0.08);
   depthShade(cr, t.x0, t.x1, t.top + 40, t.bottom);
@@ -118,27 +99,20 @@ void medievalBack(cairo_t* cr, const Tile& t) {
     cairo_line_to(cr, x, t.top + 8 + 3.5 * std::sin(x * 0.43 + 1.0) * std::sin(x * 0.17));
   }
   cairo_close_path(cr);
-  setColor(cr, palette::outline);
-  cairo_set_line_width(cr, kLine * 2);
-  cairo_stroke_preserve(cr);
+  strokeUnder(cr, kLine * 2);
   setVerticalGradient(cr, t.top - 5, t.top + 12, t.s.topLight, t.s.top);
   cairo_fill(cr);
 }
 
 void medievalEnd(cairo_t* cr, const Tile& t) {
-  rect(cr, t.x1 - 5, t.top + 8, 5, t.bottom - t.top - 8);
-  setColor(cr, withAlpha(t.s.bodyDark, 0.6));
-  cairo_fill(cr);
-  line(cr, t.x1, t.top + 4, t.x1, t.bottom, palette::outline, kLine);
+  shadedEnd(cr, t, 8, 0.6, t.top + 4);
   // Rounded end of the turf
   cairo_new_path(cr);
   cairo_move_to(cr, t.x1 - 8, t.top - 4);
   cairo_curve_to(cr, t.x1, t.top - 5, t.x1 + 4, t.top, t.x1 + 3, t.top + 5);
   cairo_curve_to(cr, t.x1 + 2, t.top + 10, t.x1 - 3, t.top + 11, t.x1 - 8, t.top + 9);
   cairo_close_path(cr);
-  setColor(cr, palette::outline);
-  cairo_set_line_width(cr, kLine * 2);
-  cairo_stroke_preserve(cr);
+  strokeUnder(cr, kLine * 2);
   setColor(cr, t.s.top);
   cairo_fill(cr);
 }
@@ -191,9 +165,7 @@ void mountainsBack(cairo_t* cr, const Tile& t) {
   cairo_line_to(cr, t.x1, t.top + 8);
   for (double x = t.x1; x >= t.x0; x -= kUnit / 10) cairo_line_to(cr, x, t.top + 8 + 2.5 * std::sin(x * 0.6));
   cairo_close_path(cr);
-  setColor(cr, palette::outline);
-  cairo_set_line_width(cr, kLine * 2);
-  cairo_stroke_preserve(cr);
+  strokeUnder(cr, kLine * 2);
   setVerticalGradient(cr, t.top - 2, t.top + 10, lighter(t.s.top, 0.2), t.s.top);
   cairo_fill(cr);
   for (double x = t.x0 + 6; x < t.x1 - 6; x += kUnit / 2) {
@@ -208,10 +180,7 @@ void mountainsBack(cairo_t* cr, const Tile& t) {
 }
 
 void mountainsEnd(cairo_t* cr, const Tile& t) {
-  rect(cr, t.x1 - 5, t.top + 8, 5, t.bottom - t.top - 8);
-  setColor(cr, withAlpha(t.s.bodyDark, 0.55));
-  cairo_fill(cr);
-  line(cr, t.x1, t.top + 2, t.x1, t.bottom, palette::outline, kLine);
+  shadedEnd(cr, t, 8, 0.55, t.top + 2);
   cairo_new_path(cr);
   cairo_move_to(cr, t.x1 - 10, t.top - 3);
   cairo_curve_to(cr, t.x1 - 2, t.top - 6, t.x1 + 4, t.top - 1, t.x1 + 2, t.top + 6);
@@ -248,9 +217,7 @@ void shanghaiBack(cairo_t* cr, const Tile& t) {
   fillOutlined(cr, t.s.top, palette::outline, 1.3);
   // Beam
   rect(cr, t.x0, t.top, t.x1 - t.x0, 12);
-  setColor(cr, palette::outline);
-  cairo_set_line_width(cr, kLine * 2);
-  cairo_stroke_preserve(cr);
+  strokeUnder(cr, kLine * 2);
   setVerticalGradient(cr, t.top, t.top + 12, lighter(t.s.top, 0.15), darker(t.s.top, 0.15));
   cairo_fill(cr);
   line(cr, t.x0, t.top + 2.5, t.x1, t.top + 2.5, t.s.accent, 1.5);
@@ -264,10 +231,7 @@ void shanghaiBack(cairo_t* cr, const Tile& t) {
 }
 
 void shanghaiEnd(cairo_t* cr, const Tile& t) {
-  rect(cr, t.x1 - 5, t.top + 12, 5, t.bottom - t.top - 12);
-  setColor(cr, withAlpha(t.s.bodyDark, 0.55));
-  cairo_fill(cr);
-  line(cr, t.x1, t.top, t.x1, t.bottom, palette::outline, kLine);
+  shadedEnd(cr, t, 12, 0.55, t.top);
   // An upturned golden beam end, like an eave.
   cairo_new_path(cr);
   cairo_move_to(cr, t.x1 - 6, t.top);
@@ -301,9 +265,7 @@ void nightBack(cairo_t* cr, const Tile& t) {
   }
   for (double x = t.x0 + kUnit / 4; x < t.x1; x += kUnit / 2) {
     rect(cr, x - 4.5, deck, 9, t.bottom - deck);
-    setColor(cr, palette::outline);
-    cairo_set_line_width(cr, kLine * 2);
-    cairo_stroke_preserve(cr);
+    strokeUnder(cr, kLine * 2);
     setVerticalGradient(cr, deck, t.bottom, t.s.body, darker(t.s.body, 0.6));
     cairo_fill(cr);
     line(cr, x - 1.5, deck + 4, x - 1.5, t.bottom, withAlpha(t.s.topLight, 0.35), 1.5);
@@ -316,9 +278,7 @@ void nightBack(cairo_t* cr, const Tile& t) {
   fillGradientOutlined(cr, deck, t.bottom, t.s.body, darker(t.s.body, 0.6));
   // Deck planks, seen edge on.
   rect(cr, t.x0, t.top, t.x1 - t.x0, 10);
-  setColor(cr, palette::outline);
-  cairo_set_line_width(cr, kLine * 2);
-  cairo_stroke_preserve(cr);
+  strokeUnder(cr, kLine * 2);
   setVerticalGradient(cr, t.top, t.top + 10, t.s.topLight, t.s.top);
   cairo_fill(cr);
   for (double x = t.x0 + kUnit / 4 - 6; x < t.x1; x += kUnit / 4) {
@@ -376,9 +336,7 @@ void spaceBack(cairo_t* cr, const Tile& t) {
   leftEdge(cr, t, t.top);
   // Deck plate with a neon edge.
   rect(cr, t.x0, t.top, t.x1 - t.x0, 8);
-  setColor(cr, palette::outline);
-  cairo_set_line_width(cr, kLine * 2);
-  cairo_stroke_preserve(cr);
+  strokeUnder(cr, kLine * 2);
   setVerticalGradient(cr, t.top, t.top + 8, lighter(t.s.top, 0.35), t.s.top);
   cairo_fill(cr);
   line(cr, t.x0, t.top + 8, t.x1, t.top + 8, t.s.accent, 2);
@@ -448,14 +406,11 @@ void trainBack(cairo_t* cr, const Tile& t) {
   line(cr, t.x0, t.top, t.x0, side1 + 10, palette::outline, kLine);
   // Roof and catwalk
   rect(cr, t.x0, t.top + 4, t.x1 - t.x0, 8);
-  setColor(cr, palette::outline);
-  cairo_set_line_width(cr, kLine * 2);
-  cairo_stroke_preserve(cr);
+  strokeUnder(cr, kLine * 2);
   setColor(cr, t.s.top);
   cairo_fill(cr);
   rect(cr, t.x0, t.top, t.x1 - t.x0, 4.5);
-  setColor(cr, palette::outline);
-  cairo_stroke_preserve(cr);
+  strokeUnder(cr, kLine * 2);
   setVerticalGradient(cr, t.top, t.top + 4.5, lighter(t.s.topLight, 0.2), t.s.topLight);
   cairo_fill(cr);
   for (double x = t.x0 + kUnit / 8; x < t.x1; x += kUnit / 4)
@@ -902,11 +857,7 @@ void puddle(cairo_t* cr, const Obj& o, bool front) {
         for (int i = 0; i < 5; ++i) {
           const double bx = cx - 16 + i * 8, by = surface - 8 - (i * 7) % 24;
           circle(cr, bx, by, 2 + (i % 3));
-          setColor(cr, withAlpha(s.water, 0.55));
-          cairo_fill_preserve(cr);
-          setColor(cr, palette::outline);
-          cairo_set_line_width(cr, 1);
-          cairo_stroke(cr);
+          fillOutlined(cr, withAlpha(s.water, 0.55), palette::outline, 1);
         }
         break;
       case ThemeKind::train:
@@ -938,37 +889,31 @@ void puddle(cairo_t* cr, const Obj& o, bool front) {
   }
 }
 
+// The ring's hoop colour and the colour of its stripes.
+std::pair<Rgba, Rgba> hoopColours(ThemeKind kind) {
+  switch (kind) {
+    case ThemeKind::shanghai:
+      return {rgb(0xd23a3a), rgb(0xf2c14e)};
+    case ThemeKind::medieval:
+      return {rgb(0xb07a45), rgb(0xf6d743)};
+    case ThemeKind::mountains:
+      return {rgb(0x9b6a3e), rgb(0xf4fbff)};
+    case ThemeKind::night:
+      return {rgb(0xf24a3a), rgb(0xffffff)};
+    case ThemeKind::space:
+      return {rgb(0x3ff2ff), rgb(0xb06cff)};
+    case ThemeKind::train:
+      return {rgb(0x3a3a3a), rgb(0xf2c14e)};
+  }
+  return {};
+}
+
 void ring(cairo_t* cr, const Obj& o, bool front) {
   const ThemeStyle& s = o.s;
   const double cx = o.w / 2, foot = 332, centreY = 222, ry = 50;
   const double rx = s.kind == ThemeKind::train ? 26 : 15;
-  Rgba c1, c2;
-  switch (s.kind) {
-    case ThemeKind::shanghai:
-      c1 = rgb(0xd23a3a);
-      c2 = rgb(0xf2c14e);
-      break;
-    case ThemeKind::medieval:
-      c1 = rgb(0xb07a45);
-      c2 = rgb(0xf6d743);
-      break;
-    case ThemeKind::mountains:
-      c1 = rgb(0x9b6a3e);
-      c2 = rgb(0xf4fbff);
-      break;
-    case ThemeKind::night:
-      c1 = rgb(0xf24a3a);
-      c2 = rgb(0xffffff);
-      break;
-    case ThemeKind::space:
-      c1 = rgb(0x3ff2ff);
-      c2 = rgb(0xb06cff);
-      break;
-    case ThemeKind::train:
-      c1 = rgb(0x3a3a3a);
-      c2 = rgb(0xf2c14e);
-      break;
-  }
+  const std::pair<Rgba, Rgba> hoop = hoopColours(s.kind);
+  const Rgba c1 = hoop.first, c2 = hoop.second;
   const double thick = s.kind == ThemeKind::night ? 9 : 7;
   auto arc = [&](double from, double to) {
     // Striped hoop: the outline, then the colour, then stripes of the second colour.
@@ -978,9 +923,7 @@ void ring(cairo_t* cr, const Obj& o, bool front) {
     cairo_new_path(cr);
     cairo_arc(cr, 0, 0, 1, from, to);
     cairo_restore(cr);
-    setColor(cr, palette::outline);
-    cairo_set_line_width(cr, thick + 2 * kLine);
-    cairo_stroke_preserve(cr);
+    strokeUnder(cr, thick + 2 * kLine);
     setColor(cr, c1);
     cairo_set_line_width(cr, thick);
     cairo_stroke_preserve(cr);
@@ -1036,30 +979,27 @@ void ring(cairo_t* cr, const Obj& o, bool front) {
   arc(M_PI / 2, 3 * M_PI / 2);  // the far half
 }
 
+// The net's rope colour and the colour of its floats.
+std::pair<Rgba, Rgba> netColours(const ThemeStyle& s) {
+  switch (s.kind) {
+    case ThemeKind::shanghai:
+      return {rgb(0xd23a3a), rgb(0xf2c14e)};
+    case ThemeKind::night:
+      return {rgb(0x7fa88a), rgb(0xf24a3a)};
+    case ThemeKind::space:
+      return {rgb(0xff4d6d), rgb(0x8e9bb3)};
+    case ThemeKind::train:
+      return {rgb(0x8a7a5a), rgb(0x5a4a3a)};
+    default:
+      return {s.woodDark, rgb(0xf08a24)};
+  }
+}
+
 void net(cairo_t* cr, const Obj& o, bool front) {
   const ThemeStyle& s = o.s;
   const double x0 = 12, x1 = 66, bottom = 272;
-  Rgba rope = s.woodDark, floatColour = rgb(0xf08a24);
-  switch (s.kind) {
-    case ThemeKind::shanghai:
-      rope = rgb(0xd23a3a);
-      floatColour = rgb(0xf2c14e);
-      break;
-    case ThemeKind::night:
-      rope = rgb(0x7fa88a);
-      floatColour = rgb(0xf24a3a);
-      break;
-    case ThemeKind::space:
-      rope = rgb(0xff4d6d);
-      floatColour = rgb(0x8e9bb3);
-      break;
-    case ThemeKind::train:
-      rope = rgb(0x8a7a5a);
-      floatColour = rgb(0x5a4a3a);
-      break;
-    default:
-      break;
-  }
+  const std::pair<Rgba, Rgba> colours = netColours(s);
+  const Rgba rope = colours.first, floatColour = colours.second;
   if (front) {
     for (double x = x0 + 4; x <= x1 - 4; x += 12.5) {
       if (s.kind == ThemeKind::space) {
@@ -1091,19 +1031,10 @@ void net(cairo_t* cr, const Obj& o, bool front) {
     cairo_move_to(cr, x1 - d, 6);
     cairo_line_to(cr, x1 - d - (bottom - 6), bottom);
     if (s.kind == ThemeKind::space) {
-      setColor(cr, withAlpha(rope, 0.35));
-      cairo_set_line_width(cr, 4);
-      cairo_stroke_preserve(cr);
-      setColor(cr, lighter(rope, 0.4));
-      cairo_set_line_width(cr, 1.2);
+      strokeOutlined(cr, lighter(rope, 0.4), 1.2, 4, withAlpha(rope, 0.35));  // glowing strands
     } else {
-      setColor(cr, palette::outline);
-      cairo_set_line_width(cr, 3);
-      cairo_stroke_preserve(cr);
-      setColor(cr, rope);
-      cairo_set_line_width(cr, 1.6);
+      strokeOutlined(cr, rope, 1.6, 3);
     }
-    cairo_stroke(cr);
   }
   cairo_restore(cr);
   // Side ropes, a top beam and the bottom rope.
@@ -1117,32 +1048,29 @@ void net(cairo_t* cr, const Obj& o, bool front) {
   fillOutlined(cr, s.kind == ThemeKind::space ? rgb(0x8e9bb3) : s.wood);
 }
 
+struct TunnelColours {
+  Rgba wall, rim, inside;
+};
+
+TunnelColours tunnelColours(const ThemeStyle& s) {
+  switch (s.kind) {
+    case ThemeKind::shanghai:
+      return {rgb(0xd23a3a), rgb(0xf2c14e), rgb(0x1a1420)};
+    case ThemeKind::night:
+      return {rgb(0x3f7fb0), rgb(0xf4f4f4), rgb(0x0a0f20)};
+    case ThemeKind::space:
+      return {rgb(0x8e9bb3), s.accent, rgb(0x0b0a1a)};
+    case ThemeKind::train:
+      return {rgb(0x9a4a32), rgb(0xb3aa9c), rgb(0x1a1420)};
+    default:
+      return {s.body, lighter(s.body, 0.15), rgb(0x1a1420)};
+  }
+}
+
 void tunnel(cairo_t* cr, const Obj& o, bool front) {
   const ThemeStyle& s = o.s;
   const double x0 = 6, x1 = 196, ground = 146, roof = 78, top = 18;
-  Rgba wall = s.body, rim = lighter(s.body, 0.15), inside = rgb(0x1a1420);
-  switch (s.kind) {
-    case ThemeKind::shanghai:
-      wall = rgb(0xd23a3a);
-      rim = rgb(0xf2c14e);
-      break;
-    case ThemeKind::night:
-      wall = rgb(0x3f7fb0);
-      rim = rgb(0xf4f4f4);
-      inside = rgb(0x0a0f20);
-      break;
-    case ThemeKind::space:
-      wall = rgb(0x8e9bb3);
-      rim = s.accent;
-      inside = rgb(0x0b0a1a);
-      break;
-    case ThemeKind::train:
-      wall = rgb(0x9a4a32);
-      rim = rgb(0xb3aa9c);
-      break;
-    default:
-      break;
-  }
+  const auto [wall, rim, inside] = tunnelColours(s);
   if (!front) {
     // Roof mass above the opening and the dark inside behind the dog.
     rect(cr, x0 + 8, roof, x1 - x0 - 16, ground - roof);
@@ -1206,9 +1134,7 @@ void star(cairo_t* cr) {
   circle(cr, 25, 25, 25);
   cairo_fill(cr);
   starPath(cr, 25, 26.5, 19, 8.5);
-  setColor(cr, palette::outline);
-  cairo_set_line_width(cr, kLine * 1.6);
-  cairo_stroke_preserve(cr);
+  strokeUnder(cr, kLine * 1.6);
   setRadialGradient(cr, 21, 20, 20, rgb(0xfffbd0), palette::starYellow);
   cairo_fill(cr);
   starPath(cr, 25, 26.5, 12, 5.5);
@@ -1238,12 +1164,7 @@ void grass(cairo_t* cr, const Obj& o, bool begin) {
         cairo_new_path(cr);
         cairo_move_to(cr, bx - 10, top + 10);
         cairo_curve_to(cr, bx - 12, top - 22, bx + 14, top - 22, bx + 10, top + 10);
-        setColor(cr, palette::outline);
-        cairo_set_line_width(cr, 5);
-        cairo_stroke_preserve(cr);
-        setColor(cr, s.hazard);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
+        strokeOutlined(cr, s.hazard, 3, 5);
         for (int k = 0; k < 4; ++k) {
           const double a = M_PI * (1.1 + 0.25 * k);
           const double tx = bx + 12 * std::cos(a) * 0.9, ty = top - 5 + 14 * std::sin(a);
@@ -1326,6 +1247,32 @@ void grass(cairo_t* cr, const Obj& o, bool begin) {
   cairo_fill(cr);
 }
 
+// A theme's three tile pieces: the back picture (behind the dog), the end piece and the front picture.
+struct TileArt {
+  using Draw = void (*)(cairo_t* cr, const Tile& t);
+  Draw back, end, front;
+};
+
+TileArt tileArt(ThemeKind kind) {
+  switch (kind) {
+    case ThemeKind::medieval:
+      return {medievalBack, medievalEnd,
+              [](cairo_t* cr, const Tile& t) { turfFront(cr, t, t.s.top, rgb(0xfff27a)); }};
+    case ThemeKind::mountains:
+      return {mountainsBack, mountainsEnd,
+              [](cairo_t* cr, const Tile& t) { turfFront(cr, t, t.s.top, palette::white); }};
+    case ThemeKind::shanghai:
+      return {shanghaiBack, shanghaiEnd, shanghaiFront};
+    case ThemeKind::night:
+      return {nightBack, nightEnd, nightFront};
+    case ThemeKind::space:
+      return {spaceBack, spaceEnd, spaceFront};
+    case ThemeKind::train:
+      return {trainBack, trainEnd, trainFront};
+  }
+  throw std::logic_error("assetgen: no tiles for this theme");
+}
+
 }  // namespace
 
 const std::vector<std::string>& themeIds() {
@@ -1383,39 +1330,9 @@ void drawTile(cairo_t* cr, const std::string& theme, int tile, TilePart part) {
                static_cast<double>(g.surfaceY),
                static_cast<double>(g.height),
                seedOf(theme, tile)};
+  const TileArt art = tileArt(s.kind);
   cairo_save(cr);
-  switch (s.kind) {
-    case ThemeKind::medieval:
-      if (part == TilePart::back) medievalBack(cr, t);
-      if (part == TilePart::end) medievalEnd(cr, t);
-      if (part == TilePart::front) turfFront(cr, t, s.top, rgb(0xfff27a));
-      break;
-    case ThemeKind::mountains:
-      if (part == TilePart::back) mountainsBack(cr, t);
-      if (part == TilePart::end) mountainsEnd(cr, t);
-      if (part == TilePart::front) turfFront(cr, t, s.top, palette::white);
-      break;
-    case ThemeKind::shanghai:
-      if (part == TilePart::back) shanghaiBack(cr, t);
-      if (part == TilePart::end) shanghaiEnd(cr, t);
-      if (part == TilePart::front) shanghaiFront(cr, t);
-      break;
-    case ThemeKind::night:
-      if (part == TilePart::back) nightBack(cr, t);
-      if (part == TilePart::end) nightEnd(cr, t);
-      if (part == TilePart::front) nightFront(cr, t);
-      break;
-    case ThemeKind::space:
-      if (part == TilePart::back) spaceBack(cr, t);
-      if (part == TilePart::end) spaceEnd(cr, t);
-      if (part == TilePart::front) spaceFront(cr, t);
-      break;
-    case ThemeKind::train:
-      if (part == TilePart::back) trainBack(cr, t);
-      if (part == TilePart::end) trainEnd(cr, t);
-      if (part == TilePart::front) trainFront(cr, t);
-      break;
-  }
+  (part == TilePart::back ? art.back : part == TilePart::end ? art.end : art.front)(cr, t);
   cairo_restore(cr);
 }
 

@@ -2,6 +2,7 @@
 // signs, the menu background and the theme carousel's cards.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,30 +13,6 @@
 namespace assetgen {
 
 namespace {
-
-void rect(cairo_t* cr, double x, double y, double w, double h) {
-  cairo_new_path(cr);
-  cairo_rectangle(cr, x, y, w, h);
-}
-
-void circle(cairo_t* cr, double x, double y, double r) {
-  cairo_new_path(cr);
-  cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-}
-
-void line(cairo_t* cr, double x0, double y0, double x1, double y1, Rgba c, double w) {
-  cairo_new_path(cr);
-  cairo_move_to(cr, x0, y0);
-  cairo_line_to(cr, x1, y1);
-  setColor(cr, c);
-  cairo_set_line_width(cr, w);
-  cairo_stroke(cr);
-}
-
-void fill(cairo_t* cr, Rgba c) {
-  setColor(cr, c);
-  cairo_fill(cr);
-}
 
 void sky(cairo_t* cr, double w, double h, Rgba top, Rgba bottom) {
   rect(cr, 0, 0, w, h);
@@ -847,6 +824,19 @@ void sign(cairo_t* cr, const std::string& theme, bool active) {
   }
 }
 
+// Lays copies of a layer `width` units wide, scaled by k, side by side from x = `from` until `until`, their
+// top at y.
+void repeatAcross(cairo_t* cr, double from, double until, double y, double width, double k,
+                  const std::function<void()>& draw) {
+  for (double x = from; x < until; x += width * k) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    if (k != 1) cairo_scale(cr, k, k);
+    draw();
+    cairo_restore(cr);
+  }
+}
+
 }  // namespace
 
 PictureSize distanceMarkSize(const std::string& theme) {
@@ -912,12 +902,8 @@ void drawHomeBackground(cairo_t* cr, const std::string& theme) {
   const double w = kHomeBackgroundSize.width, h = kHomeBackgroundSize.height;
   cairo_save(cr);
   drawBackground(cr, theme);
-  for (double x = -40; x < w; x += kParallaxSize.width) {
-    cairo_save(cr);
-    cairo_translate(cr, x, h - kParallaxSize.height - 30);
-    drawParallax(cr, theme);
-    cairo_restore(cr);
-  }
+  repeatAcross(cr, -40, w, h - kParallaxSize.height - 30, kParallaxSize.width, 1,
+               [&] { drawParallax(cr, theme); });
   const TileGeometry g = tileGeometry(theme, 10);
   for (double x = -30; x < w + 60; x += g.hitWidth) {
     cairo_save(cr);
@@ -931,12 +917,7 @@ void drawHomeBackground(cairo_t* cr, const std::string& theme) {
     drawTile(cr, theme, 10, TilePart::front);
     cairo_restore(cr);
   }
-  for (double x = 0; x < w; x += kDecorationSize.width) {
-    cairo_save(cr);
-    cairo_translate(cr, x, h - kDecorationSize.height);
-    drawDecoration(cr, theme);
-    cairo_restore(cr);
-  }
+  repeatAcross(cr, 0, w, h - kDecorationSize.height, kDecorationSize.width, 1, [&] { drawDecoration(cr, theme); });
   cairo_restore(cr);
 }
 
@@ -955,13 +936,8 @@ void drawThemePreview(cairo_t* cr, const std::string& theme) {
     drawBackground(cr, theme);
     cairo_restore(cr);
   }
-  for (double x = 0; x < w; x += kParallaxSize.width * k) {
-    cairo_save(cr);
-    cairo_translate(cr, x, h - kParallaxSize.height * k - 22);
-    cairo_scale(cr, k, k);
-    drawParallax(cr, theme);
-    cairo_restore(cr);
-  }
+  repeatAcross(cr, 0, w, h - kParallaxSize.height * k - 22, kParallaxSize.width, k,
+               [&] { drawParallax(cr, theme); });
   const TileGeometry g = tileGeometry(theme, 6);
   const double surfaceA = h - 48, surfaceB = h - 78;
   const double centre = theme == "shanghai" ? w - 135 : 135;  // the part of a wide card that the carousel centres
@@ -996,13 +972,8 @@ void drawThemePreview(cairo_t* cr, const std::string& theme) {
   cairo_scale(cr, k, k);
   drawObject(cr, theme, "prekazka2_bg.png");
   cairo_restore(cr);
-  for (double x = 0; x < w; x += kDecorationSize.width * k) {
-    cairo_save(cr);
-    cairo_translate(cr, x, h - kDecorationSize.height * k);
-    cairo_scale(cr, k, k);
-    drawDecoration(cr, theme);
-    cairo_restore(cr);
-  }
+  repeatAcross(cr, 0, w, h - kDecorationSize.height * k, kDecorationSize.width, k,
+               [&] { drawDecoration(cr, theme); });
   cairo_restore(cr);
 }
 

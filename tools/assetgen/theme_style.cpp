@@ -1,6 +1,8 @@
 #include "theme_style.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <vector>
@@ -18,164 +20,99 @@ ThemeKind themeKind(const std::string& theme) {
 
 namespace {
 
-ThemeStyle makeStyle(ThemeKind kind) {
-  ThemeStyle s;
-  s.kind = kind;
-  switch (kind) {
-    case ThemeKind::shanghai:
-      s.skyTop = rgb(0x3b2a6e);
-      s.skyBottom = rgb(0xff9e6e);
-      s.far = rgb(0x6a4a8a);
-      s.farLight = rgb(0x9a6fa8);
-      s.parallax = rgb(0x3d2650);
-      s.parallaxLight = rgb(0xffd36b);
-      s.top = rgb(0xd23a3a);
-      s.topLight = rgb(0xf2c14e);
-      s.body = rgb(0x7f83a6);
-      s.bodyDark = rgb(0x4b4e70);
-      s.seam = rgb(0x5d6087);
-      s.accent = rgb(0xf2c14e);
-      s.hazard = rgb(0x3f8f3a);
-      s.hazardLight = rgb(0x9ad65a);
-      s.water = rgb(0x4fa3c7);
-      s.wood = rgb(0xb5542f);
-      s.woodDark = rgb(0x7a2f1d);
-      s.signBoard = rgb(0xf7d98b);
-      s.signBoardActive = rgb(0xd23a3a);
-      s.deco = rgb(0x24513a);
-      s.decoLight = rgb(0xd23a3a);
-      break;
-    case ThemeKind::medieval:
-      s.skyTop = rgb(0x6cc0f5);
-      s.skyBottom = rgb(0xdff3ff);
-      s.far = rgb(0x8fb3d0);
-      s.farLight = rgb(0xb7d3e6);
-      s.parallax = rgb(0x6f86a3);
-      s.parallaxLight = rgb(0xc4584a);
-      s.top = rgb(0x6cc04a);
-      s.topLight = rgb(0xa6e36c);
-      s.body = rgb(0xb3aa9c);
-      s.bodyDark = rgb(0x6f665b);
-      s.seam = rgb(0x857b6e);
-      s.accent = rgb(0x8b5a2b);
-      s.hazard = rgb(0x3d6b2a);
-      s.hazardLight = rgb(0x7a3b8f);
-      s.water = rgb(0x7a6a4c);
-      s.wood = rgb(0xb07a45);
-      s.woodDark = rgb(0x6e4626);
-      s.signBoard = rgb(0xf3e2b8);
-      s.signBoardActive = rgb(0x3b5bab);
-      s.deco = rgb(0x3f8a36);
-      s.decoLight = rgb(0xf6d743);
-      break;
-    case ThemeKind::mountains:
-      s.skyTop = rgb(0x4aa3ea);
-      s.skyBottom = rgb(0xe3f5ff);
-      s.far = rgb(0x9bb3cf);
-      s.farLight = rgb(0xffffff);
-      s.parallax = rgb(0x2f6b4f);
-      s.parallaxLight = rgb(0x4f8f6a);
-      s.top = rgb(0x7cc25a);
-      s.topLight = rgb(0xf4fbff);
-      s.body = rgb(0x9a8573);
-      s.bodyDark = rgb(0x5e4d40);
-      s.seam = rgb(0x7a6757);
-      s.accent = rgb(0xe8f6ff);
-      s.hazard = rgb(0x5f7f35);
-      s.hazardLight = rgb(0xb15bd1);
-      s.water = rgb(0x8fd3ee);
-      s.wood = rgb(0x9b6a3e);
-      s.woodDark = rgb(0x5f3e22);
-      s.signBoard = rgb(0x3f6e9e);
-      s.signBoardActive = rgb(0xf7fbff);
-      s.deco = rgb(0x7a7f86);
-      s.decoLight = rgb(0xffffff);
-      break;
-    case ThemeKind::night:
-      s.skyTop = rgb(0x0a1233);
-      s.skyBottom = rgb(0x2d3f7c);
-      s.far = rgb(0x1b2752);
-      s.farLight = rgb(0x3a4c86);
-      s.parallax = rgb(0x101b33);
-      s.parallaxLight = rgb(0xffd36b);
-      s.top = rgb(0x9a7652);
-      s.topLight = rgb(0xc49a6c);
-      s.body = rgb(0x5e4633);
-      s.bodyDark = rgb(0x2e2219);
-      s.seam = rgb(0x3e2e22);
-      s.accent = rgb(0xffd36b);
-      s.hazard = rgb(0x1f3b4d);
-      s.hazardLight = rgb(0x6fa8c9);
-      s.water = rgb(0x3f6fb0);
-      s.wood = rgb(0x8a6442);
-      s.woodDark = rgb(0x4d3523);
-      s.signBoard = rgb(0x1f2a55);
-      s.signBoardActive = rgb(0x9b4fd1);
-      s.deco = rgb(0x0c1a24);
-      s.decoLight = rgb(0xd8ff6b);
-      break;
-    case ThemeKind::space:
-      s.skyTop = rgb(0x05030f);
-      s.skyBottom = rgb(0x24155a);
-      s.far = rgb(0x3a2a78);
-      s.farLight = rgb(0xd06ae0);
-      s.parallax = rgb(0x262b4d);
-      s.parallaxLight = rgb(0x3ff2ff);
-      s.top = rgb(0xa9b4cc);
-      s.topLight = rgb(0x3ff2ff);
-      s.body = rgb(0x434c72);
-      s.bodyDark = rgb(0x1d2140);
-      s.seam = rgb(0x2c3358);
-      s.accent = rgb(0x3ff2ff);
-      s.hazard = rgb(0x3f2a6e);
-      s.hazardLight = rgb(0xb06cff);
-      s.water = rgb(0x7cff5a);
-      s.wood = rgb(0x8e9bb3);
-      s.woodDark = rgb(0x4b5575);
-      s.signBoard = rgb(0xe6ecf5);
-      s.signBoardActive = rgb(0xffe14d);
-      s.deco = rgb(0x2b2450);
-      s.decoLight = rgb(0xc77dff);
-      break;
-    case ThemeKind::train:
-      s.skyTop = rgb(0xff8a5c);
-      s.skyBottom = rgb(0xffe3a0);
-      s.far = rgb(0xd27a52);
-      s.farLight = rgb(0xe8a070);
-      s.parallax = rgb(0x8a3f2a);
-      s.parallaxLight = rgb(0xb85a3a);
-      s.top = rgb(0x5b3d32);
-      s.topLight = rgb(0xa07a55);
-      s.body = rgb(0xb8432f);
-      s.bodyDark = rgb(0x6e2218);
-      s.seam = rgb(0x8f3022);
-      s.accent = rgb(0xf2c14e);
-      s.hazard = rgb(0x6e2218);
-      s.hazardLight = rgb(0xb8432f);
-      s.water = rgb(0x2a2430);
-      s.wood = rgb(0xb07a45);
-      s.woodDark = rgb(0x6e4626);
-      s.signBoard = rgb(0xf6ecd2);
-      s.signBoardActive = rgb(0xffd23f);
-      s.deco = rgb(0x5e4a3a);
-      s.decoLight = rgb(0x8d8d8d);
-      break;
-  }
-  return s;
-}
+// One row a theme.
+// clang-format off
+const ThemeStyle kStyles[] = {
+    {.kind = ThemeKind::shanghai,
+     .skyTop = rgb(0x3b2a6e), .skyBottom = rgb(0xff9e6e), .far = rgb(0x6a4a8a), .farLight = rgb(0x9a6fa8),
+     .parallax = rgb(0x3d2650), .parallaxLight = rgb(0xffd36b), .top = rgb(0xd23a3a), .topLight = rgb(0xf2c14e),
+     .body = rgb(0x7f83a6), .bodyDark = rgb(0x4b4e70), .seam = rgb(0x5d6087), .accent = rgb(0xf2c14e),
+     .hazard = rgb(0x3f8f3a), .hazardLight = rgb(0x9ad65a), .water = rgb(0x4fa3c7),
+     .wood = rgb(0xb5542f), .woodDark = rgb(0x7a2f1d),
+     .signBoard = rgb(0xf7d98b), .signBoardActive = rgb(0xd23a3a),
+     .deco = rgb(0x24513a), .decoLight = rgb(0xd23a3a)},
+    {.kind = ThemeKind::medieval,
+     .skyTop = rgb(0x6cc0f5), .skyBottom = rgb(0xdff3ff), .far = rgb(0x8fb3d0), .farLight = rgb(0xb7d3e6),
+     .parallax = rgb(0x6f86a3), .parallaxLight = rgb(0xc4584a), .top = rgb(0x6cc04a), .topLight = rgb(0xa6e36c),
+     .body = rgb(0xb3aa9c), .bodyDark = rgb(0x6f665b), .seam = rgb(0x857b6e), .accent = rgb(0x8b5a2b),
+     .hazard = rgb(0x3d6b2a), .hazardLight = rgb(0x7a3b8f), .water = rgb(0x7a6a4c),
+     .wood = rgb(0xb07a45), .woodDark = rgb(0x6e4626),
+     .signBoard = rgb(0xf3e2b8), .signBoardActive = rgb(0x3b5bab),
+     .deco = rgb(0x3f8a36), .decoLight = rgb(0xf6d743)},
+    {.kind = ThemeKind::mountains,
+     .skyTop = rgb(0x4aa3ea), .skyBottom = rgb(0xe3f5ff), .far = rgb(0x9bb3cf), .farLight = rgb(0xffffff),
+     .parallax = rgb(0x2f6b4f), .parallaxLight = rgb(0x4f8f6a), .top = rgb(0x7cc25a), .topLight = rgb(0xf4fbff),
+     .body = rgb(0x9a8573), .bodyDark = rgb(0x5e4d40), .seam = rgb(0x7a6757), .accent = rgb(0xe8f6ff),
+     .hazard = rgb(0x5f7f35), .hazardLight = rgb(0xb15bd1), .water = rgb(0x8fd3ee),
+     .wood = rgb(0x9b6a3e), .woodDark = rgb(0x5f3e22),
+     .signBoard = rgb(0x3f6e9e), .signBoardActive = rgb(0xf7fbff),
+     .deco = rgb(0x7a7f86), .decoLight = rgb(0xffffff)},
+    {.kind = ThemeKind::night,
+     .skyTop = rgb(0x0a1233), .skyBottom = rgb(0x2d3f7c), .far = rgb(0x1b2752), .farLight = rgb(0x3a4c86),
+     .parallax = rgb(0x101b33), .parallaxLight = rgb(0xffd36b), .top = rgb(0x9a7652), .topLight = rgb(0xc49a6c),
+     .body = rgb(0x5e4633), .bodyDark = rgb(0x2e2219), .seam = rgb(0x3e2e22), .accent = rgb(0xffd36b),
+     .hazard = rgb(0x1f3b4d), .hazardLight = rgb(0x6fa8c9), .water = rgb(0x3f6fb0),
+     .wood = rgb(0x8a6442), .woodDark = rgb(0x4d3523),
+     .signBoard = rgb(0x1f2a55), .signBoardActive = rgb(0x9b4fd1),
+     .deco = rgb(0x0c1a24), .decoLight = rgb(0xd8ff6b)},
+    {.kind = ThemeKind::space,
+     .skyTop = rgb(0x05030f), .skyBottom = rgb(0x24155a), .far = rgb(0x3a2a78), .farLight = rgb(0xd06ae0),
+     .parallax = rgb(0x262b4d), .parallaxLight = rgb(0x3ff2ff), .top = rgb(0xa9b4cc), .topLight = rgb(0x3ff2ff),
+     .body = rgb(0x434c72), .bodyDark = rgb(0x1d2140), .seam = rgb(0x2c3358), .accent = rgb(0x3ff2ff),
+     .hazard = rgb(0x3f2a6e), .hazardLight = rgb(0xb06cff), .water = rgb(0x7cff5a),
+     .wood = rgb(0x8e9bb3), .woodDark = rgb(0x4b5575),
+     .signBoard = rgb(0xe6ecf5), .signBoardActive = rgb(0xffe14d),
+     .deco = rgb(0x2b2450), .decoLight = rgb(0xc77dff)},
+    {.kind = ThemeKind::train,
+     .skyTop = rgb(0xff8a5c), .skyBottom = rgb(0xffe3a0), .far = rgb(0xd27a52), .farLight = rgb(0xe8a070),
+     .parallax = rgb(0x8a3f2a), .parallaxLight = rgb(0xb85a3a), .top = rgb(0x5b3d32), .topLight = rgb(0xa07a55),
+     .body = rgb(0xb8432f), .bodyDark = rgb(0x6e2218), .seam = rgb(0x8f3022), .accent = rgb(0xf2c14e),
+     .hazard = rgb(0x6e2218), .hazardLight = rgb(0xb8432f), .water = rgb(0x2a2430),
+     .wood = rgb(0xb07a45), .woodDark = rgb(0x6e4626),
+     .signBoard = rgb(0xf6ecd2), .signBoardActive = rgb(0xffd23f),
+     .deco = rgb(0x5e4a3a), .decoLight = rgb(0x8d8d8d)},
+};
+// clang-format on
 
 }  // namespace
 
 const ThemeStyle& themeStyle(const std::string& theme) {
-  static const std::map<ThemeKind, ThemeStyle> styles = [] {
-    std::map<ThemeKind, ThemeStyle> m;
-    for (const auto k : {ThemeKind::shanghai, ThemeKind::medieval, ThemeKind::mountains, ThemeKind::night,
-                         ThemeKind::space, ThemeKind::train}) {
-      m[k] = makeStyle(k);
-    }
-    return m;
-  }();
-  return styles.at(themeKind(theme));
+  const ThemeKind kind = themeKind(theme);
+  return *std::find_if(std::begin(kStyles), std::end(kStyles),
+                       [&](const ThemeStyle& s) { return s.kind == kind; });
+}
+
+void rect(cairo_t* cr, double x, double y, double w, double h) {
+  cairo_new_path(cr);
+  cairo_rectangle(cr, x, y, w, h);
+}
+
+void circle(cairo_t* cr, double x, double y, double r) {
+  cairo_new_path(cr);
+  cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+}
+
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_scale(cr, rx, ry);
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+}
+
+void line(cairo_t* cr, double x0, double y0, double x1, double y1, Rgba c, double w) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  setColor(cr, c);
+  cairo_set_line_width(cr, w);
+  cairo_stroke(cr);
+}
+
+void fill(cairo_t* cr, Rgba c) {
+  setColor(cr, c);
+  cairo_fill(cr);
 }
 
 void wrapped(double period, double x, const std::function<void(double)>& fn) {
@@ -233,11 +170,7 @@ void pineTree(cairo_t* cr, double x, double baseY, double height, Rgba colour, R
     cairo_line_to(cr, x - half, bottom);
     cairo_close_path(cr);
   }
-  if (lineWidth > 0) {
-    setColor(cr, outline);
-    cairo_set_line_width(cr, lineWidth * 2);
-    cairo_stroke_preserve(cr);
-  }
+  if (lineWidth > 0) strokeUnder(cr, lineWidth * 2, outline);
   setColor(cr, colour);
   cairo_fill(cr);
 }
@@ -254,11 +187,7 @@ void roundTree(cairo_t* cr, double x, double baseY, double height, Rgba leaves, 
   cairo_arc(cr, x - r * 0.7, baseY - height + r * 1.7, r * 0.8, 0, 2 * M_PI);
   cairo_new_sub_path(cr);
   cairo_arc(cr, x + r * 0.7, baseY - height + r * 1.7, r * 0.8, 0, 2 * M_PI);
-  if (lineWidth > 0) {
-    setColor(cr, outline);
-    cairo_set_line_width(cr, lineWidth * 2);
-    cairo_stroke_preserve(cr);
-  }
+  if (lineWidth > 0) strokeUnder(cr, lineWidth * 2, outline);
   setColor(cr, leaves);
   cairo_fill(cr);
   cairo_new_path(cr);
@@ -279,11 +208,7 @@ void bush(cairo_t* cr, double x, double baseY, double width, double height, Rgba
   }
   cairo_new_sub_path(cr);
   cairo_rectangle(cr, x - width / 2, baseY - height * 0.4, width, height * 0.4);
-  if (lineWidth > 0) {
-    setColor(cr, outline);
-    cairo_set_line_width(cr, lineWidth * 2);
-    cairo_stroke_preserve(cr);
-  }
+  if (lineWidth > 0) strokeUnder(cr, lineWidth * 2, outline);
   setColor(cr, colour);
   cairo_fill(cr);
   cairo_new_path(cr);
@@ -311,13 +236,10 @@ void grassTuft(cairo_t* cr, double x, double baseY, double height, Rgba colour, 
 
 void twinkle(cairo_t* cr, double x, double y, double r, Rgba colour) {
   setRadialGradient(cr, x, y, r * 3, withAlpha(colour, 0.5), withAlpha(colour, 0));
-  cairo_new_path(cr);
-  cairo_arc(cr, x, y, r * 3, 0, 2 * M_PI);
+  circle(cr, x, y, r * 3);
   cairo_fill(cr);
-  setColor(cr, colour);
-  cairo_new_path(cr);
-  cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-  cairo_fill(cr);
+  circle(cr, x, y, r);
+  fill(cr, colour);
 }
 
 }  // namespace assetgen

@@ -29,6 +29,15 @@ struct ThemeStyle {
 ThemeKind themeKind(const std::string& theme);
 const ThemeStyle& themeStyle(const std::string& theme);
 
+// Path shorthands of the theme drawings; each starts a new path.
+void rect(cairo_t* cr, double x, double y, double w, double h);
+void circle(cairo_t* cr, double x, double y, double r);
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+// A straight line stroked in `c` at width `w`.
+void line(cairo_t* cr, double x0, double y0, double x1, double y1, Rgba c, double w);
+// Fills the current path in `c`.
+void fill(cairo_t* cr, Rgba c);
+
 // Draws `fn(x)` at x and at its copies one period to each side, for pictures that tile horizontally.
 void wrapped(double period, double x, const std::function<void(double)>& fn);
 

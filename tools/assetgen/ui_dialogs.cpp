@@ -10,37 +10,23 @@ namespace assetgen::ui {
 
 namespace {
 
-// A pill button with an optional icon before its label; labels in both languages.
-void labelButton(Tasks& tasks, Context& ctx, const std::string& path, const std::string& pressed, PictureSize size,
-                 Words label, Rgba color, IconFn icon, const std::string& group) {
-  tasks.push_back([&ctx, path, pressed, size, label, color, icon, group] {
-    buttonPictures(
-        ctx, path, pressed, size, true,
-        [&](cairo_t* cr, Lang lang, bool down) {
-          drawIconLabelButton(cr, size.width, size.height, color, down, label(lang), icon);
-        },
-        group);
-  });
-}
-
-// A round button with an icon only: no words, so one picture serves both languages.
-void iconButton(Tasks& tasks, Context& ctx, const std::string& path, const std::string& pressed, int diameter,
-                Rgba color, IconFn icon, const std::string& group) {
-  tasks.push_back([&ctx, path, pressed, diameter, color, icon, group] {
-    buttonPictures(
-        ctx, path, pressed, {diameter, diameter}, false,
-        [&](cairo_t* cr, Lang, bool down) {
-          const Rect face = drawRoundButton(cr, diameter, color, down);
-          icon(cr, face.cx(), face.cy(), face.w * 0.62);
-        },
-        group);
-  });
-}
+// The round buttons' icons fill 62 % of the face.
+constexpr double kIconScale = 0.62;
 
 // ---------------------------------------------------------------------------------------------- common
 
 constexpr PictureSize kDialogSize{313, 192, 627, 385};
 constexpr PictureSize kDialogButton{163, 55, 326, 110};
+
+// The dialogs' running text: dark bold sans.
+TextStyle bodyStyle() {
+  TextStyle b;
+  b.size = 17;
+  b.font = Font::bodyBold;
+  b.fill = palette::textDark;
+  b.lineSpacing = 1.22;
+  return b;
+}
 
 void drawDialogText(cairo_t* cr, std::string_view title, std::string_view body) {
   TextStyle t;
@@ -52,12 +38,7 @@ void drawDialogText(cairo_t* cr, std::string_view title, std::string_view body) 
   cairo_save(cr);
   drawTextInBox(cr, title, 24, 16, 265, 40, t, false);
   cairo_restore(cr);
-  TextStyle b;
-  b.size = 17;
-  b.font = Font::bodyBold;
-  b.fill = palette::textDark;
-  b.lineSpacing = 1.22;
-  drawTextInBox(cr, body, 26, 58, 261, 74, b, true);
+  drawTextInBox(cr, body, 26, 58, 261, 74, bodyStyle(), true);
 }
 
 struct DialogText {
@@ -154,7 +135,7 @@ void addPauseDialog(Context& ctx, Tasks& tasks) {
   });
   iconButton(
       tasks, ctx, dir + "replay_btn.png", dir + "replay_btnSel.png", 76, colors::orange,
-      [](cairo_t* cr, double x, double y, double s) { iconReplay(cr, x, y, s); }, group);
+      [](cairo_t* cr, double x, double y, double s) { iconReplay(cr, x, y, s); }, group, kIconScale);
   labelButton(
       tasks, ctx, dir + "gamePaused_mainMenu_btn.png", dir + "gamePaused_mainMenu_btnSel.png", {170, 52},
       {"Main menu", "Hauptmenü"}, colors::blue,
@@ -201,7 +182,7 @@ void addGameOverDialog(Context& ctx, Tasks& tasks) {
   });
   iconButton(
       tasks, ctx, dir + "gameOver_mainMenu_btn.png", dir + "gameOver_mainMenu_btnSel.png", 56, colors::blue,
-      [](cairo_t* cr, double x, double y, double s) { iconHome(cr, x, y, s); }, group);
+      [](cairo_t* cr, double x, double y, double s) { iconHome(cr, x, y, s); }, group, kIconScale);
   iconButton(
       tasks, ctx, dir + "facebook_btn.png", dir + "facebook_btnSel.png", 56, colors::facebook,
       [](cairo_t* cr, double x, double y, double s) {
@@ -212,7 +193,7 @@ void addGameOverDialog(Context& ctx, Tasks& tasks) {
         style.outlineWidth = 1.5;
         drawText(cr, "f", x + s * 0.04, y + s * 0.38, style);
       },
-      group);
+      group, kIconScale);
   tasks.push_back([&ctx, group, dir] {
     plainPicture(
         ctx, dir + "starIco.png", {34, 34}, [](cairo_t* cr) { iconStar(cr, 17, 17, 32); }, group);
@@ -284,13 +265,13 @@ void addToolsDialog(Context& ctx, Tasks& tasks) {
   }
   iconButton(
       tasks, ctx, dir + "soundOn.png", dir + "soundOn_Sel.png", 64, colors::green,
-      [](cairo_t* cr, double x, double y, double s) { iconSpeaker(cr, x, y, s, true); }, group);
+      [](cairo_t* cr, double x, double y, double s) { iconSpeaker(cr, x, y, s, true); }, group, kIconScale);
   iconButton(
       tasks, ctx, dir + "soundOff.png", dir + "soundOff_Sel.png", 64, colors::grey,
-      [](cairo_t* cr, double x, double y, double s) { iconSpeaker(cr, x, y, s, false); }, group);
+      [](cairo_t* cr, double x, double y, double s) { iconSpeaker(cr, x, y, s, false); }, group, kIconScale);
   iconButton(
       tasks, ctx, dir + "done_btn.png", dir + "done_btnSel.png", 64, colors::green,
-      [](cairo_t* cr, double x, double y, double s) { iconCheck(cr, x, y, s); }, group);
+      [](cairo_t* cr, double x, double y, double s) { iconCheck(cr, x, y, s); }, group, kIconScale);
 }
 
 // ---------------------------------------------------------------------------------------------- help panel
@@ -344,17 +325,12 @@ void addTooltip(Context& ctx, Tasks& tasks) {
           }
           cairo_close_path(cr);
           fillOutlined(cr, colors::red);
-          TextStyle b;
-          b.size = 17;
-          b.font = Font::bodyBold;
-          b.fill = palette::textDark;
-          b.lineSpacing = 1.22;
           drawTextInBox(cr,
                         Words{"Swipe forward to teleport past danger. Each teleport uses one from your stock; "
                               "get more in the pet shop.",
                               "Wische nach vorn, um dich an Gefahren vorbei zu teleportieren. Jeder Teleport "
                               "kostet einen aus deinem Vorrat; mehr gibt es im Tierladen."}(lang),
-                        28, 120, kW - 56, 66, b, true);
+                        28, 120, kW - 56, 66, bodyStyle(), true);
         },
         group);
   });

@@ -16,30 +16,8 @@ constexpr PictureSize kSafeZone{570, 380};
 constexpr double kContentX = 45, kContentY = 30;
 const Rect kWindow{22, 98, 526, 184};
 
-void pillButton(Tasks& tasks, Context& ctx, const std::string& path, const std::string& pressed, PictureSize size,
-                Words label, Rgba color, IconFn icon, bool iconRight, const std::string& group) {
-  tasks.push_back([&ctx, path, pressed, size, label, color, icon, iconRight, group] {
-    buttonPictures(
-        ctx, path, pressed, size, true,
-        [&](cairo_t* cr, Lang lang, bool down) {
-          drawIconLabelButton(cr, size.width, size.height, color, down, label(lang), icon, iconRight);
-        },
-        group);
-  });
-}
-
-void roundButton(Tasks& tasks, Context& ctx, const std::string& path, const std::string& pressed, int diameter,
-                 Rgba color, IconFn icon, const std::string& group) {
-  tasks.push_back([&ctx, path, pressed, diameter, color, icon, group] {
-    buttonPictures(
-        ctx, path, pressed, {diameter, diameter}, false,
-        [&](cairo_t* cr, Lang, bool down) {
-          const Rect face = drawRoundButton(cr, diameter, color, down);
-          icon(cr, face.cx(), face.cy(), face.w * 0.6);
-        },
-        group);
-  });
-}
+// The round buttons' icons fill 60 % of the face.
+constexpr double kIconScale = 0.6;
 
 void headline(Tasks& tasks, Context& ctx, const std::string& path, Words text, Rgba color,
               const std::string& group) {
@@ -92,18 +70,18 @@ void addLoading(Context& ctx, Tasks& tasks) {
 void addMenu(Context& ctx, Tasks& tasks) {
   const std::string group = "screens";
   const std::string dir = "graphics/menuScreen/";
-  pillButton(
+  labelButton(
       tasks, ctx, dir + "hp_playBtn.png", dir + "hp_playBtnSel.png", {170, 76}, {"Play", "Spielen"}, colors::green,
-      [](cairo_t* cr, double x, double y, double s) { iconPlay(cr, x, y, s); }, false, group);
-  roundButton(
+      [](cairo_t* cr, double x, double y, double s) { iconPlay(cr, x, y, s); }, group);
+  iconButton(
       tasks, ctx, dir + "infoBtn.png", dir + "infoBtn_Sel.png", 58, colors::blue,
-      [](cairo_t* cr, double x, double y, double s) { iconInfo(cr, x, y, s); }, group);
-  roundButton(
+      [](cairo_t* cr, double x, double y, double s) { iconInfo(cr, x, y, s); }, group, kIconScale);
+  iconButton(
       tasks, ctx, dir + "tools_btn.png", dir + "tools_btnSel.png", 58, colors::orange,
-      [](cairo_t* cr, double x, double y, double s) { iconGear(cr, x, y, s); }, group);
-  roundButton(
+      [](cairo_t* cr, double x, double y, double s) { iconGear(cr, x, y, s); }, group, kIconScale);
+  iconButton(
       tasks, ctx, dir + "openfeint_btn.png", dir + "openfeint_btnSel.png", 58, colors::purple,
-      [](cairo_t* cr, double x, double y, double s) { iconTrophy(cr, x, y, s); }, group);
+      [](cairo_t* cr, double x, double y, double s) { iconTrophy(cr, x, y, s); }, group, kIconScale);
   tasks.push_back([&ctx, group, dir] {
     buttonPictures(
         ctx, dir + "fb_postScore_btn.png", dir + "fb_postScore_btnSel.png", {170, 48}, true,
@@ -182,9 +160,9 @@ void addInfo(Context& ctx, Tasks& tasks) {
         group);
   });
   headline(tasks, ctx, dir + "bg_headline.png", {"About", "Über das Spiel"}, colors::orange, group);
-  pillButton(
+  labelButton(
       tasks, ctx, dir + "closeBtn.png", dir + "closeBtn_Sel.png", {140, 50}, {"Close", "Schließen"}, colors::red,
-      [](cairo_t* cr, double x, double y, double s) { iconCross(cr, x, y, s); }, false, group);
+      [](cairo_t* cr, double x, double y, double s) { iconCross(cr, x, y, s); }, group);
   // The notice button uses the same picture for both states: a quiet link rather than a big button.
   tasks.push_back([&ctx, group, dir] {
     wordedPicture(
@@ -276,12 +254,7 @@ void addSelections(Context& ctx, Tasks& tasks) {
           cairo_new_path(cr);
           // The window's frame.
           roundedRect(cr, kWindow.x, kWindow.y, kWindow.w, kWindow.h, 22);
-          cairo_set_line_width(cr, 7);
-          setColor(cr, palette::outline);
-          cairo_stroke_preserve(cr);
-          cairo_set_line_width(cr, 4);
-          setColor(cr, rgb(0xffd76b));
-          cairo_stroke(cr);
+          strokeOutlined(cr, rgb(0xffd76b), 4, 7);
         },
         group);
   });
@@ -294,16 +267,16 @@ void addSelections(Context& ctx, Tasks& tasks) {
   const IconFn shop = [](cairo_t* cr, double x, double y, double s) { iconShop(cr, x, y, s); };
   // The ways back are centred at x 103 and the ways forward at 387 on both screens; the pet-shop button is
   // 42 units wider than the forward button it replaces.
-  pillButton(tasks, ctx, dog + "mainmenuBtn.png", dog + "mainmenuBtnSel.png", {160, 52}, {"Menu", "Menü"},
-             colors::blue, home, false, group);
-  pillButton(tasks, ctx, dog + "nextBtn.png", dog + "nextBtnSel.png", {120, 52}, {"Next", "Weiter"}, colors::green,
-             next, true, group);
-  pillButton(tasks, ctx, dog + "petshopBtn.png", dog + "petshopBtnSel.png", {162, 52}, {"Pet shop", "Tierladen"},
-             colors::orange, shop, false, group);
-  pillButton(tasks, ctx, theme + "backBtn.png", theme + "backBtnSel.png", {120, 52}, {"Back", "Zurück"},
-             colors::blue, back, false, group);
-  pillButton(tasks, ctx, theme + "playBtn.png", theme + "playBtnSel.png", {120, 52}, {"Play", "Los!"},
-             colors::green, play, true, group);
+  labelButton(tasks, ctx, dog + "mainmenuBtn.png", dog + "mainmenuBtnSel.png", {160, 52}, {"Menu", "Menü"},
+              colors::blue, home, group);
+  labelButton(tasks, ctx, dog + "nextBtn.png", dog + "nextBtnSel.png", {120, 52}, {"Next", "Weiter"},
+              colors::green, next, group, true);
+  labelButton(tasks, ctx, dog + "petshopBtn.png", dog + "petshopBtnSel.png", {162, 52}, {"Pet shop", "Tierladen"},
+              colors::orange, shop, group);
+  labelButton(tasks, ctx, theme + "backBtn.png", theme + "backBtnSel.png", {120, 52}, {"Back", "Zurück"},
+              colors::blue, back, group);
+  labelButton(tasks, ctx, theme + "playBtn.png", theme + "playBtnSel.png", {120, 52}, {"Play", "Los!"},
+              colors::green, play, group, true);
   tasks.push_back([&ctx, group, dog] {
     wordedPicture(
         ctx, dog + "unlockBtn.png", {260, 260},
@@ -326,9 +299,9 @@ void addSelections(Context& ctx, Tasks& tasks) {
 void addRunHud(Context& ctx, Tasks& tasks) {
   const std::string group = "screens";
   const std::string dir = "graphics/gameScreen/";
-  roundButton(
+  iconButton(
       tasks, ctx, dir + "pause_btn.png", dir + "pause_btnSel.png", 52, colors::blue,
-      [](cairo_t* cr, double x, double y, double s) { iconPause(cr, x, y, s); }, group);
+      [](cairo_t* cr, double x, double y, double s) { iconPause(cr, x, y, s); }, group, kIconScale);
   tasks.push_back([&ctx, group, dir] {
     wordedPicture(
         ctx, dir + "TouchToJump.png", {320, 84},

@@ -311,12 +311,7 @@ namespace {
 void outlinedStroke(cairo_t* cr, double width, Rgba fill) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  setColor(cr, palette::outline);
-  cairo_set_line_width(cr, width + 2 * kOutline);
-  cairo_stroke_preserve(cr);
-  setColor(cr, fill);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
+  strokeOutlined(cr, fill, width, width + 2 * kOutline);
 }
 
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
@@ -336,10 +331,7 @@ void iconStar(cairo_t* cr, double cx, double cy, double s) {
   starPath(cr, cx, cy + s * 0.04, s * 0.5, s * 0.24);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   setRadialGradient(cr, cx - s * 0.1, cy - s * 0.15, s * 0.6, rgb(0xfff7a8), palette::starOrange);
-  cairo_fill_preserve(cr);
-  setColor(cr, darker(palette::starOrange, 0.45));
-  cairo_set_line_width(cr, std::max(1.2, s * 0.06));
-  cairo_stroke(cr);
+  fillSourceOutlined(cr, darker(palette::starOrange, 0.45), std::max(1.2, s * 0.06));
   ellipse(cr, cx - s * 0.1, cy - s * 0.12, s * 0.09, s * 0.05);
   setColor(cr, rgb(0xffffff, 0.75));
   cairo_fill(cr);
@@ -354,12 +346,8 @@ void iconPlay(cairo_t* cr, double cx, double cy, double s, Rgba fill) {
   cairo_line_to(cr, cx - s * 0.28, cy + s * 0.36);
   cairo_close_path(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  setColor(cr, palette::outline);
-  cairo_set_line_width(cr, s * 0.12 + 2 * kOutline);
-  cairo_stroke_preserve(cr);
-  setColor(cr, fill);
-  cairo_set_line_width(cr, s * 0.12);
-  cairo_stroke_preserve(cr);
+  strokeUnder(cr, s * 0.12 + 2 * kOutline);
+  strokeUnder(cr, s * 0.12, fill);  // the fill's own stroke rounds the corners
   cairo_fill(cr);
   cairo_restore(cr);
 }
@@ -789,12 +777,7 @@ void drawFlag(cairo_t* cr, const Rect& r, Flag flag) {
       cairo_line_to(cr, r.x + r.w, r.y + r.h);
       cairo_move_to(cr, r.x + r.w, r.y);
       cairo_line_to(cr, r.x, r.y + r.h);
-      setColor(cr, palette::white);
-      cairo_set_line_width(cr, 6 * u);
-      cairo_stroke_preserve(cr);
-      setColor(cr, rgb(0xc8102e));
-      cairo_set_line_width(cr, 2 * u);
-      cairo_stroke(cr);
+      strokeOutlined(cr, rgb(0xc8102e), 2 * u, 6 * u, palette::white);
       cairo_rectangle(cr, r.x + r.w / 2 - 5 * u, r.y, 10 * u, r.h);
       cairo_rectangle(cr, r.x, r.y + r.h / 2 - 5 * u, r.w, 10 * u);
       setColor(cr, palette::white);
