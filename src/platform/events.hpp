@@ -14,7 +14,7 @@ struct Event {
   std::string phase;  // touch: "began" "moved" "ended" "cancelled"; key: "down" "up"; sprite: "next" "end"
 
   // touch and tap
-  int id = 0;  // touch id
+  int id = 0;                     // touch id
   double x = 0, y = 0;            // content coordinates
   double xStart = 0, yStart = 0;  // where the touch began
   int numTaps = 0;

@@ -1,7 +1,5 @@
 #include "platform/game_network.hpp"
 
-#include "platform/number_text.hpp"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -15,6 +13,7 @@
 #include "platform/alerts.hpp"
 #include "platform/display.hpp"
 #include "platform/files.hpp"
+#include "platform/number_text.hpp"
 #include "platform/overlay_widgets.hpp"
 
 namespace platform {
@@ -73,8 +72,8 @@ class LocalGameNetwork final : public GameNetwork {
   }
 
   void setHighScore(const std::string& leaderboardId, double score, const std::string& displayText) override {
-    const std::string request =
-        "setHighScore(" + inQuotes(leaderboardId) + ", " + numberToText(score) + ", " + inQuotes(displayText) + ")";
+    const std::string request = "setHighScore(" + inQuotes(leaderboardId) + ", " + numberToText(score) + ", " +
+                                inQuotes(displayText) + ")";
     if (!initialised_) {
       log("Game network: " + request + " ignored: not initialised.");
       return;

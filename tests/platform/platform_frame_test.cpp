@@ -45,10 +45,11 @@ TEST(PlatformFrame, ListenerAddedDuringAFrameStartsOnTheNext) {
   int late = 0;
   platform::Handle lateHandle;
   auto first = rt.addEventListener("enterFrame", [&](const platform::Event&) {
-    if (!lateHandle) lateHandle = rt.addEventListener("enterFrame", [&](const platform::Event&) {
-      ++late;
-      return false;
-    });
+    if (!lateHandle)
+      lateHandle = rt.addEventListener("enterFrame", [&](const platform::Event&) {
+        ++late;
+        return false;
+      });
     return false;
   });
   d.tick();

@@ -1,12 +1,13 @@
 #include "support/headless_driver.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <fstream>
 #include <random>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "platform/audio_device.hpp"
 #include "platform/clock.hpp"
