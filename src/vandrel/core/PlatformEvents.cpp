@@ -12,15 +12,9 @@ namespace vandrel {
 
 namespace {
 
-RuntimeEvent toRuntimeEvent(const platform::Event& e) {
-  RuntimeEvent event(e.name);
-  event.time = e.time;
-  event.type = e.type;
-  event.phase = e.phase;
-  event.keyName = e.keyName;
-  event.id = e.id;
-  event.x = e.x;
-  event.y = e.y;
+RuntimeEvent named(const std::string& name, double time) {
+  RuntimeEvent event(name);
+  event.time = time;
   return event;
 }
 
@@ -28,35 +22,74 @@ RuntimeEvent toRuntimeEvent(const platform::Event& e) {
 
 platform::Handle PlatformEvents::subscribe(const std::string& name,
                                            std::function<void(const RuntimeEvent&)> handler) {
-  return platform::current().runtime().addEventListener(name,
-                                                        [handler = std::move(handler)](const platform::Event& e) {
-                                                          handler(toRuntimeEvent(e));
-                                                          return false;
-                                                        });
+  auto& runtime = platform::current().runtime();
+  if (name == "enterFrame") {
+    return runtime.addFrameListener(
+        [name, handler = std::move(handler)](const platform::FrameEvent& e) { handler(named(name, e.time)); });
+  }
+  if (name == "system") {
+    return runtime.addSystemListener([name, handler = std::move(handler)](const platform::SystemEvent& e) {
+      RuntimeEvent event = named(name, e.time);
+      event.type = platform::nameOf(e.type);
+      handler(event);
+    });
+  }
+  if (name == "memoryWarning") {
+    return runtime.addMemoryWarningListener(
+        [name, handler = std::move(handler)](const platform::MemoryWarningEvent& e) {
+          handler(named(name, e.time));
+        });
+  }
+  if (name == "key") {
+    return runtime.addKeyListener([name, handler = std::move(handler)](const platform::KeyEvent& e) {
+      RuntimeEvent event = named(name, e.time);
+      event.phase = platform::nameOf(e.phase);
+      event.keyName = e.keyName;
+      handler(event);
+      return false;
+    });
+  }
+  if (name == "touch") {
+    return runtime.addTouchListener([name, handler = std::move(handler)](platform::TouchEvent& e) {
+      RuntimeEvent event = named(name, e.time);
+      event.phase = platform::nameOf(e.phase);
+      event.id = e.id;
+      event.x = e.x;
+      event.y = e.y;
+      handler(event);
+      return false;
+    });
+  }
+  if (name == "tap") {
+    return runtime.addTapListener([name, handler = std::move(handler)](platform::TapEvent& e) {
+      RuntimeEvent event = named(name, e.time);
+      event.id = e.id;
+      event.x = e.x;
+      event.y = e.y;
+      handler(event);
+      return false;
+    });
+  }
+  return {};  // the platform has no runtime event of that name: nothing to hear
 }
 
 platform::Handle PlatformEvents::onEnterFrame(std::function<void(double time)> handler) {
-  return platform::current().runtime().addEventListener("enterFrame",
-                                                        [handler = std::move(handler)](const platform::Event& e) {
-                                                          handler(e.time);
-                                                          return false;
-                                                        });
+  return platform::current().runtime().addFrameListener(
+      [handler = std::move(handler)](const platform::FrameEvent& e) { handler(e.time); });
 }
 
 platform::Handle PlatformEvents::onSpriteFrames(platform::Sprite& sprite, std::function<void()> next,
                                                 std::function<void()> end) {
-  return sprite.addEventListener("sprite",
-                                 [next = std::move(next), end = std::move(end)](const platform::Event& e) {
-                                   if (e.phase == "next" && next) next();
-                                   if (e.phase == "end" && end) end();
-                                   return false;
-                                 });
+  return sprite.addSpriteListener([next = std::move(next), end = std::move(end)](const platform::SpriteEvent& e) {
+    if (e.phase == platform::SpritePhase::Next && next) next();
+    if (e.phase == platform::SpritePhase::End && end) end();
+  });
 }
 
 void PlatformEvents::swallowTouches(platform::DisplayObject& object, platform::Handle& touch,
                                     platform::Handle& tap) {
-  touch = object.addEventListener("touch", [](const platform::Event&) { return true; });
-  tap = object.addEventListener("tap", [](const platform::Event&) { return true; });
+  touch = object.addTouchListener([](platform::TouchEvent&) { return true; });
+  tap = object.addTapListener([](platform::TapEvent&) { return true; });
 }
 
 double PlatformEvents::now() { return platform::current().clock().now(); }

@@ -176,7 +176,7 @@ TEST_F(SceneDirectorTest, BlockersSwallowInputDuringAChange) {
   int taps = 0;
   auto button = platform::Rect::create(100, 100, 50, 50);
   a->insert(button);
-  auto handle = button->addEventListener("tap", [&taps](const platform::Event&) {
+  auto handle = button->addTapListener([&taps](platform::TapEvent&) {
     ++taps;
     return true;
   });
@@ -188,7 +188,7 @@ TEST_F(SceneDirectorTest, BlockersSwallowInputDuringAChange) {
   director->pushScene(scene("b"), shift(ShiftDirection::ShiftDirection_Up));
   EXPECT_TRUE(a->inputBlocker().isHitTestable());
   int reachedRuntime = 0;
-  auto runtimeTaps = driver().platform().runtime().addEventListener("tap", [&](const platform::Event&) {
+  auto runtimeTaps = driver().platform().runtime().addTapListener([&](platform::TapEvent&) {
     ++reachedRuntime;
     return false;
   });

@@ -30,7 +30,7 @@ void ActionPerformWithDelay::wait(double ms) {
   timer_ = platform::current().timers().performWithDelay(
       std::max(0.0, ms),
       [weak = std::weak_ptr<ActionPerformWithDelay>(
-           std::static_pointer_cast<ActionPerformWithDelay>(shared_from_this()))](const platform::Event&) {
+           std::static_pointer_cast<ActionPerformWithDelay>(shared_from_this()))](const platform::TimerEvent&) {
         if (const auto self = weak.lock()) self->onTimer();
       });
 }

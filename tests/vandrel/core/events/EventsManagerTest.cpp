@@ -30,7 +30,8 @@ class EventsManagerTest : public FrameworkTest {
   ListenerPtr doing(std::function<void(const Event&)> fn) {
     return GeneralFunction<void(const Event&)>::create(std::move(fn));
   }
-  bool subscribed(const std::string& name) { return driver().platform().runtime().hasEventListener(name); }
+  // Only the framework subscribes to frames in these tests.
+  bool subscribed() { return driver().platform().runtime().frameListenerCount() > 0; }
 };
 
 std::string messageOf(const std::function<void()>& fn) {
@@ -116,21 +117,21 @@ TEST_F(EventsManagerTest, PlatformEventsAreSubscribedOnceWhateverComesAndGoes) {
   driver().tick();
   EXPECT_EQ(frames, 1);
   manager.removeVandraGlobalEventListener(b);
-  EXPECT_TRUE(subscribed("enterFrame"));
+  EXPECT_TRUE(subscribed());
   manager.removeVandraGlobalEventListener(a);
-  EXPECT_FALSE(subscribed("enterFrame"));
+  EXPECT_FALSE(subscribed());
 
   // removeEventListener leaves the subscription in place; a new listener reuses it, each frame once.
   manager.addVandraGlobalEventListener("enterFrame", a);
   manager.removeEventListener(a);
-  EXPECT_TRUE(subscribed("enterFrame"));
+  EXPECT_TRUE(subscribed());
   manager.addVandraGlobalEventListener("enterFrame", a);
   frames = 0;
   driver().runFrames(3);
   EXPECT_EQ(frames, 3);
   manager.removeAllListeners();
   EXPECT_EQ(manager.getListenersCount(), 0U);
-  EXPECT_FALSE(subscribed("enterFrame"));
+  EXPECT_FALSE(subscribed());
 }
 
 TEST_F(EventsManagerTest, SystemEventsReachTheHookFirstWhileSomeoneListens) {
@@ -178,7 +179,7 @@ TEST_F(EventsManagerTest, ListenersRemovingListenersDuringDispatch) {
   manager.addVandraGlobalEventListener("enterFrame", recorder("second"), "frame.sub");
   driver().runFrames(2);
   EXPECT_EQ(log_, (std::vector<std::string>{"first"}));
-  EXPECT_FALSE(subscribed("enterFrame"));
+  EXPECT_FALSE(subscribed());
   self.reset();  // breaks the listener's capture of itself
 }
 
