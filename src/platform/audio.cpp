@@ -83,7 +83,7 @@ void Audio::finish(int channel, bool completed) {
   ch.sound.reset();
   ch.onComplete = nullptr;
   ch.paused = false;
-  if (ch.fade && ch.fade->stopAtEnd) ch.fade.reset();
+  ch.fade.reset();  // a fade belongs to what played: the next sound on the channel starts without one
 }
 
 int Audio::play(const std::shared_ptr<Sound>& sound, PlayOptions options) {
@@ -227,7 +227,7 @@ void Audio::step(double now) {
     if (!ch.fade) continue;
     const Fade& f = *ch.fade;
     const double t = (now - f.start) / f.duration;
-    if (t >= 1) {
+    if (isDue(f.start + f.duration, now)) {
       endFade(c);
     } else if (t > 0) {
       ch.volume = f.from + (f.to - f.from) * t;

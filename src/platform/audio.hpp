@@ -89,7 +89,7 @@ class Audio final {
   [[nodiscard]] double getVolume(int channel = 0) const;
   // Steps the channel's volume linearly from where it is now to `toVolume` over `timeMs` of clock time (at
   // once when timeMs <= 0). Channel 0: every channel that is playing or paused. A new fade replaces a running
-  // one.
+  // one; a channel whose sound stops (stopped, replaced, ended) ends its fade at the volume reached.
   void fade(int channel, double timeMs, double toVolume);
   // A fade to 0 after which the channel is stopped (its end is reported with completed = false). The
   // channel's volume stays 0 afterwards; whoever plays there next sets it.

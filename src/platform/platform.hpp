@@ -33,7 +33,7 @@ class GameNetwork;
 class SocialNetwork;
 
 struct DisplayConfig {
-  double contentWidth = 480;   // landscape content area
+  double contentWidth = 480;  // landscape content area
   double contentHeight = 320;
   double fps = 60;
   std::string imageSuffix = "@2";  // picked from content scale 2 (device pixels per content unit) on
@@ -71,6 +71,8 @@ struct PlatformOptions {
 class Platform final {
  public:
   Platform(PlatformOptions options, Backends backends);
+  // Empties the stage and its overlay and ends the outside services while this platform is still current (so
+  // that their destructors may use it), then stops being current and ends the rest.
   ~Platform();
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;

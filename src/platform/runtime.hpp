@@ -9,7 +9,8 @@
 // during the walk is left out, so something registered during a frame starts on the next.
 //
 // The stage's overlay is modal: while it has children, touches and taps go to its objects only (never to the
-// stage's nor to the runtime's listeners) and every key counts as consumed without reaching a key listener.
+// stage's nor to the runtime's listeners) and every key counts as consumed without reaching a key listener. The
+// tap of a touch that ended while the overlay was active goes to the overlay only, even when that end closed it.
 //
 // Stage focus: for all touches or for one touch id, held weakly; the last setter wins (focus for all touches
 // replaces every per-id focus; a per-id focus overrides the focus for all touches for its id). While a touch
@@ -20,6 +21,7 @@
 // its touch moves on loses the focus the same way (it receives Cancelled in place of the event), and the rest
 // of that touch, as the rest of a touch whose holder was destroyed, goes nowhere. A touch's per-id focus is
 // cleared when it ends or is cancelled, the focus for all touches when no touch is left.
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +54,8 @@ class Runtime final {
   [[nodiscard]] Handle addKeyListener(KeyListener listener);
   [[nodiscard]] Handle addSystemListener(SystemListener listener);
   [[nodiscard]] Handle addMemoryWarningListener(MemoryWarningListener listener);
+  // Frame listeners registered now (a test's check that nothing is left running).
+  [[nodiscard]] std::size_t frameListenerCount() const;
 
   // Frame: beginFrame takes the snapshot of the frame listeners, dispatchEnterFrame calls them with a frame
   // event of time `now` (taking the snapshot itself when beginFrame was not called).

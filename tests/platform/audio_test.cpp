@@ -161,6 +161,24 @@ TEST_F(AudioTest, FadeOutReachesZeroThenStops) {
   EXPECT_EQ(ends, (std::vector<std::pair<double, bool>>{{400, false}}));
 }
 
+TEST_F(AudioTest, AStoppedOrReplacedChannelEndsItsFade) {
+  auto sound = load("/s/music.mp3");
+  for (const bool replayWithoutStop : {false, true}) {
+    SCOPED_TRACE(replayWithoutStop ? "replaced" : "stopped, then played again");
+    audio.setVolume(1, 1);
+    ASSERT_EQ(audio.play(sound, {.channel = 1, .loops = -1}), 1);
+    const double start = clock.now();
+    audio.fade(1, 1000, 0);
+    runTo(start + 500);
+    if (!replayWithoutStop) audio.stop(1);
+    ASSERT_EQ(audio.play(sound, {.channel = 1, .loops = -1}), 1);
+    EXPECT_NEAR(audio.getVolume(1), 0.5, 1e-9);  // the volume the fade had reached
+    runTo(start + 1500);
+    EXPECT_NEAR(audio.getVolume(1), 0.5, 1e-9) << "the new sound is not faded";
+    audio.stop(1);
+  }
+}
+
 TEST_F(AudioTest, FadeVariants) {
   auto sound = load("/s/a.mp3");
   audio.play(sound, {.channel = 1, .loops = -1});
