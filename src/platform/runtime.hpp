@@ -54,7 +54,7 @@ class Runtime final {
   [[nodiscard]] Handle addKeyListener(KeyListener listener);
   [[nodiscard]] Handle addSystemListener(SystemListener listener);
   [[nodiscard]] Handle addMemoryWarningListener(MemoryWarningListener listener);
-  // Frame listeners registered now (a test's check that nothing is left running).
+  // Frame listeners registered and not yet removed.
   [[nodiscard]] std::size_t frameListenerCount() const;
 
   // Frame: beginFrame takes the snapshot of the frame listeners, dispatchEnterFrame calls them with a frame
