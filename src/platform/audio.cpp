@@ -33,8 +33,9 @@ void Sound::unload() {
   if (auto link = link_.lock(); link && link->device) link->device->unload(id_);
 }
 
-Audio::Audio(AudioDevice& device, const Clock& clock)
+Audio::Audio(AudioDevice& device, const Clock& clock, std::filesystem::path resourceDir)
     : device_(device),
+      resourceDir_(std::move(resourceDir)),
       clock_(clock),
       link_(std::make_shared<Sound::Link>(Sound::Link{&device})),
       channels_(static_cast<std::size_t>(std::max(0, device.channelCount()))) {}
@@ -58,11 +59,16 @@ void Audio::checkChannel(int channel) const {
 
 bool Audio::active(int channel) const { return at(channel).sound != nullptr && device_.isBusy(channel); }
 
-std::shared_ptr<Sound> Audio::loadSound(const std::string& absolutePath) {
-  const auto id = device_.load(absolutePath);
+std::shared_ptr<Sound> Audio::loadSound(const std::string& path) {
+  const std::filesystem::path given(path);
+  if (path.empty()) return nullptr;
+  for (const auto& segment : given)
+    if (segment == "..") return nullptr;
+  const std::filesystem::path file = given.is_absolute() ? given : resourceDir_ / given;
+  const auto id = device_.load(path, file);
   if (!id) return nullptr;
   std::erase_if(sounds_, [](const std::weak_ptr<Sound>& s) { return s.expired(); });
-  auto sound = std::make_shared<Sound>(Sound::Key{}, link_, *id, absolutePath);
+  auto sound = std::make_shared<Sound>(Sound::Key{}, link_, *id, path);
   sounds_.push_back(sound);
   return sound;
 }

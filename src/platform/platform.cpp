@@ -63,7 +63,7 @@ struct Platform::Impl {
         runtime(required(clock, "clock"), *stage),
         timers(*clock),
         transitions(*clock),
-        audio(required(audioDevice, "audio device"), *clock),
+        audio(required(audioDevice, "audio device"), *clock, options.resourceDir),
         sprites(*clock),
         files(options.resourceDir, options.documentsDir),
         data(options.resourceDir),
