@@ -37,6 +37,8 @@ void PlaceholderScreen::init(std::function<void()> /*ready*/) {}
 
 void PlaceholderScreen::open(const ScreenStateData& /*data*/) {}
 
+void PlaceholderScreen::onAppSuspended() { AppController::log("Game paused."); }
+
 void PlaceholderScreen::cleanUp(std::function<void()> done) {
   if (done) done();
 }
