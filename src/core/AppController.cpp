@@ -18,6 +18,7 @@
 #include "platform/data_modules.hpp"
 #include "platform/display.hpp"
 #include "platform/game_network.hpp"
+#include "platform/listener_list.hpp"
 #include "platform/platform.hpp"
 #include "platform/runtime.hpp"
 #include "platform/system.hpp"
@@ -29,11 +30,9 @@ namespace game::AppController {
 
 namespace {
 
-using Listener = std::function<void(std::string_view)>;
-
 struct State {
   std::optional<bool> debug;
-  std::vector<std::shared_ptr<Listener>> listeners;
+  platform::ListenerList<void(std::string_view)> listeners;
 };
 
 // What start-up builds and registers beside the public fields.
@@ -78,8 +77,8 @@ void firstFrameStep() {
   if (settings.openfeintEnabled) {
     const double delay = settings.game_network_init_delay;
     if (delay > 0) {
-      startUp().gameNetworkTimer =
-          platform::current().timers().performWithDelay(delay, [](const platform::Event&) { initGameNetwork(); });
+      startUp().gameNetworkTimer = platform::current().timers().performWithDelay(
+          delay, [](const platform::TimerEvent&) { initGameNetwork(); });
     } else {
       initGameNetwork();
     }
@@ -87,20 +86,19 @@ void firstFrameStep() {
   startUp().rateMe = RateMe::create();
 }
 
-bool onSystemEvent(const platform::Event& event) {
-  if (event.type == "applicationSuspend") {
+void onSystemEvent(const platform::SystemEvent& event) {
+  if (event.type == platform::SystemEventType::Suspend) {
     log("Application suspended.");
     if (screenController) screenController->appSuspended();
     Session::storeSession();
     if (petShopState) petShopState->storePetShopState();
-  } else if (event.type == "applicationResume") {
+  } else if (event.type == platform::SystemEventType::Resume) {
     log("Application resumed.");
-  } else if (event.type == "applicationExit") {
+  } else if (event.type == platform::SystemEventType::Exit) {
     // Both files: the stars credited at the last pause live only in the inventory.
     Session::storeSession();
     if (petShopState) petShopState->storePetShopState();
   }
-  return false;
 }
 
 State& state() {
@@ -135,17 +133,14 @@ void appInit() {
   s.loadingScreen = LoadingScreen::create(*s.loadingGroup);
   SoundController::init();
   SoundController::playMainTheme();
-  s.systemListener = p.runtime().addEventListener("system", onSystemEvent);
-  s.memoryListener = p.runtime().addEventListener("memoryWarning", [](const platform::Event&) {
-    log("Memory warning receieved.");
-    return false;
-  });
+  s.systemListener = p.runtime().addSystemListener(onSystemEvent);
+  s.memoryListener = p.runtime().addMemoryWarningListener(
+      [](const platform::MemoryWarningEvent&) { log("Memory warning receieved."); });
   appStart();
-  s.firstFrame = p.runtime().addEventListener("enterFrame", [](const platform::Event&) {
+  s.firstFrame = p.runtime().addFrameListener([](const platform::FrameEvent&) {
     // Unregistered first: the step must run once even if it takes long.
     platform::Handle self = std::move(startUp().firstFrame);
     firstFrameStep();
-    return false;
   });
 }
 
@@ -216,21 +211,11 @@ void logLine(std::initializer_list<LogArgument> arguments) {
   }
   vandrel::ConsoleOutput::printLine(line);
   // A listener may unregister itself or another while the line goes out.
-  const std::vector<std::shared_ptr<Listener>> snapshot = state().listeners;
-  for (const auto& l : snapshot) {
-    const auto& live = state().listeners;
-    if (std::find(live.begin(), live.end(), l) != live.end()) (*l)(line);
-  }
+  state().listeners.dispatch(line);
 }
 
 platform::Handle addLogListener(std::function<void(std::string_view line)> listener) {
-  auto entry = std::make_shared<Listener>(std::move(listener));
-  state().listeners.push_back(entry);
-  std::weak_ptr<Listener> weak = entry;
-  return platform::Handle([weak] {
-    auto& all = state().listeners;
-    if (auto e = weak.lock()) std::erase(all, e);
-  });
+  return state().listeners.add(std::move(listener));
 }
 
 }  // namespace game::AppController

@@ -138,16 +138,17 @@ void switchMusic(const std::string& path, double volume, std::optional<double> t
   s.switchTimer.cancel();
   const double t = time.value_or(kDefaultSwitchTime);
   fadeTheme(t / 2, 0);
-  s.switchTimer = platform::current().timers().performWithDelay(t / 2, [path, volume, t](const platform::Event&) {
-    State& st = state();
-    audio().stop(kMusicChannel);
-    if (st.music) audio().dispose(st.music);
-    st.musicPath = path;
-    st.music = load(path);
-    audio().setVolume(0, kMusicChannel);
-    audio().play(st.music, platform::PlayOptions{.channel = kMusicChannel, .loops = -1});
-    fadeTheme(t / 2, volume);
-  });
+  s.switchTimer =
+      platform::current().timers().performWithDelay(t / 2, [path, volume, t](const platform::TimerEvent&) {
+        State& st = state();
+        audio().stop(kMusicChannel);
+        if (st.music) audio().dispose(st.music);
+        st.musicPath = path;
+        st.music = load(path);
+        audio().setVolume(0, kMusicChannel);
+        audio().play(st.music, platform::PlayOptions{.channel = kMusicChannel, .loops = -1});
+        fadeTheme(t / 2, volume);
+      });
 }
 
 void playMainTheme() {

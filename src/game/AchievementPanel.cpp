@@ -98,9 +98,10 @@ void AchievementPanel::slideIn() {
   params.onComplete = [weak] {
     auto self = weak.lock();
     if (!self) return;
-    self->holdTimer_ = platform::current().timers().performWithDelay(kHoldTime, [weak](const platform::Event&) {
-      if (auto panel = weak.lock()) panel->slideOut();
-    });
+    self->holdTimer_ =
+        platform::current().timers().performWithDelay(kHoldTime, [weak](const platform::TimerEvent&) {
+          if (auto panel = weak.lock()) panel->slideOut();
+        });
   };
   transition_ = platform::current().transitions().to(
       shared_from_this(), {{platform::Property::X, contentWidth / 2 - width() / 2}}, std::move(params));

@@ -25,8 +25,8 @@ void LoadingScreen::buildPicture() {
   picture_->setReferencePoint(platform::ReferencePoint::TopLeft);
   picture_->setX(-settings.safeBorder.width);
   picture_->setY(-settings.safeBorder.height);
-  touchListener_ = picture_->addEventListener("touch", [](const platform::Event&) { return true; });
-  tapListener_ = picture_->addEventListener("tap", [](const platform::Event&) { return true; });
+  touchListener_ = picture_->addTouchListener([](platform::TouchEvent&) { return true; });
+  tapListener_ = picture_->addTapListener([](platform::TapEvent&) { return true; });
   insert(picture_);
 }
 

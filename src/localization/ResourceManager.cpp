@@ -21,11 +21,6 @@ std::string filePath(const std::string& folder, std::string_view path) {
   return std::string(kLocalizedRoot) + "/" + folder + "/" + std::string(path);
 }
 
-bool resourceExists(const std::string& relative) {
-  auto& files = platform::current().files();
-  return files.exists(files.resourcePath(relative));
-}
-
 }  // namespace
 
 ResourceManager::ResourceManager()
@@ -61,24 +56,21 @@ std::optional<ResourceManager::ImageSize> ResourceManager::imageSize(std::string
   return rowIn(default_);
 }
 
-std::optional<std::string> ResourceManager::imageFile(std::string_view path) const {
-  const std::string own = filePath(folder(), path);
-  if (resourceExists(own)) return own;
-  const std::string fallback = filePath(default_, path);
-  if (resourceExists(fallback)) return fallback;
-  return std::nullopt;
-}
-
 std::shared_ptr<platform::DisplayObject> ResourceManager::getImage(std::string_view path) const {
   const auto size = imageSize(path);
-  const auto file = imageFile(path);
-  if (size && file) return platform::Image::create(*file, size->width, size->height);
-  if (!size) AppController::log("Error: no image size for", std::string(path));
-  if (!file) AppController::log("Error: no image file for", std::string(path));
+  if (!size) {
+    AppController::log("Error: no image size for", std::string(path));
+  } else {
+    // The platform takes the "@2" twin at double resolution; a folder with neither file gives nothing.
+    if (auto image = platform::Image::load(filePath(folder(), path), size->width, size->height)) return image;
+    if (auto image = platform::Image::load(filePath(default_, path), size->width, size->height)) return image;
+  }
+  AppController::log("Error: no image file for", std::string(path));
   const double w = size ? size->width : kPlaceholderSize;
   const double h = size ? size->height : kPlaceholderSize;
-  // Magenta with a dark edge: impossible to miss, and the same size as the picture would have had.
+  // Magenta with a dark edge: impossible to miss, and the size the picture would have had.
   auto placeholder = platform::Rect::create(-w / 2, -h / 2, w, h);
+  placeholder->setName("missing:" + std::string(path));
   placeholder->setFillColor({1, 0, 1, 1});
   placeholder->setStrokeColor({0.2f, 0, 0.2f, 1});
   placeholder->setStrokeWidth(2);

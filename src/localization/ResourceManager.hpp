@@ -35,11 +35,8 @@ class ResourceManager final {
   // A new image for a path beginning "graphics/", at its size in the current language's table (else the
   // default's), from the current folder's file (else the default's). A path that no table lists, or whose file
   // neither folder holds, is logged as an error and a visible placeholder of the size (64 × 64 without one)
-  // comes back instead, so a fault in the data never stops the game.
+  // comes back instead (named "missing:" and the path), so a fault in the data never stops the game.
   [[nodiscard]] std::shared_ptr<platform::DisplayObject> getImage(std::string_view path) const;
-
-  // The file getImage loads for a path (relative to the resource root), or nothing when neither folder has it.
-  [[nodiscard]] std::optional<std::string> imageFile(std::string_view path) const;
 
  private:
   struct ImageSize {

@@ -1,11 +1,8 @@
 #include "platform/game_network.hpp"
 
-#include "platform/number_text.hpp"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -13,8 +10,10 @@
 #include <vector>
 
 #include "platform/alerts.hpp"
+#include "platform/console.hpp"
 #include "platform/display.hpp"
 #include "platform/files.hpp"
+#include "platform/number_text.hpp"
 #include "platform/overlay_widgets.hpp"
 
 namespace platform {
@@ -73,8 +72,8 @@ class LocalGameNetwork final : public GameNetwork {
   }
 
   void setHighScore(const std::string& leaderboardId, double score, const std::string& displayText) override {
-    const std::string request =
-        "setHighScore(" + inQuotes(leaderboardId) + ", " + numberToText(score) + ", " + inQuotes(displayText) + ")";
+    const std::string request = "setHighScore(" + inQuotes(leaderboardId) + ", " + numberToText(score) + ", " +
+                                inQuotes(displayText) + ")";
     if (!initialised_) {
       log("Game network: " + request + " ignored: not initialised.");
       return;
@@ -109,7 +108,7 @@ class LocalGameNetwork final : public GameNetwork {
     if (options_.log) {
       options_.log(line);
     } else {
-      std::clog << line << '\n';
+      consoleLine(line);
     }
   }
 
@@ -206,11 +205,11 @@ class LocalGameNetwork final : public GameNetwork {
 
     // A press on the close button closes on release over it; every other touch is swallowed (modal).
     listeners_.clear();
-    listeners_.push_back(backdrop->addEventListener("touch", [this](const Event& e) {
+    listeners_.push_back(backdrop->addTouchListener([this](const TouchEvent& e) {
       buttons_.onBackdropTouch(e);
       return true;
     }));
-    listeners_.push_back(closeButton->addEventListener("touch", [this](const Event& e) {
+    listeners_.push_back(closeButton->addTouchListener([this](const TouchEvent& e) {
       if (buttons_.onButtonTouch(1, e) != 0) {
         dashboard_->removeSelf();
         log("Game network: dashboard closed.");

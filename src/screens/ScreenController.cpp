@@ -44,8 +44,8 @@ void ScreenController::retire(const std::shared_ptr<IScreen>& old) {
   // The old screen may be the caller (a handler of its own): it is destroyed on the next frame.
   retired_.push_back(old);
   if (!reaper_.active() && platform::hasCurrent()) {
-    reaper_ =
-        platform::current().timers().performWithDelay(0, [this](const platform::Event&) { retired_.clear(); });
+    reaper_ = platform::current().timers().performWithDelay(
+        0, [this](const platform::TimerEvent&) { retired_.clear(); });
   }
 }
 

@@ -32,7 +32,7 @@ void Blinker::blink(double firstWait, double secondWait, int count, std::functio
   onComplete_ = std::move(onComplete);
   toggle(*object);
   timer_ = platform::current().timers().performWithDelay(
-      firstWait_, [self = shared_from_this()](const platform::Event&) { self->afterFirstWait(); });
+      firstWait_, [self = shared_from_this()](const platform::TimerEvent&) { self->afterFirstWait(); });
 }
 
 void Blinker::afterFirstWait() {
@@ -40,7 +40,7 @@ void Blinker::afterFirstWait() {
   if (!object) return cancel();
   toggle(*object);
   timer_ = platform::current().timers().performWithDelay(
-      secondWait_, [self = shared_from_this()](const platform::Event&) { self->afterSecondWait(); });
+      secondWait_, [self = shared_from_this()](const platform::TimerEvent&) { self->afterSecondWait(); });
 }
 
 void Blinker::afterSecondWait() {
@@ -49,7 +49,7 @@ void Blinker::afterSecondWait() {
   if (--remaining_ > 0) {
     toggle(*object);
     timer_ = platform::current().timers().performWithDelay(
-        firstWait_, [self = shared_from_this()](const platform::Event&) { self->afterFirstWait(); });
+        firstWait_, [self = shared_from_this()](const platform::TimerEvent&) { self->afterFirstWait(); });
     return;
   }
   finish();

@@ -218,7 +218,7 @@ TEST_F(StartUp, LifeCycleHandlersAndTheirLogLines) {
   driver->memoryWarning();
   EXPECT_EQ(lines(), (std::vector<std::string>{"> Application resumed.", "> Memory warning receieved."}));
   moments.clear();
-  driver->platform().runtime().injectSystem("applicationStart");
+  driver->platform().runtime().injectSystem(platform::SystemEventType::Start);
   EXPECT_TRUE(moments.empty());
   // Suspending the menu: nothing hears it, both files are written.
   fs::remove(file(kPetShopStateFileName));

@@ -16,7 +16,7 @@ class Loading : public ::testing::Test {
     AppController::resourceManager->setLanguageDirectory("de");
     below = platform::Rect::create(-45, -30, 570, 380);
     below->setHitTestable(true);
-    listening = below->addEventListener("touch", [this](const platform::Event&) {
+    listening = below->addTouchListener([this](platform::TouchEvent&) {
       ++touchesBelow;
       return true;
     });

@@ -142,7 +142,7 @@ TEST_F(Screens, AScreenMaySwitchAwayInsideItsOwnHandler) {
   button->setHitTestable(true);
   controller->currentScreen()->insert(button);
   std::string after;
-  const platform::Handle handler = button->addEventListener("tap", [&, raw = &current()](const platform::Event&) {
+  const platform::Handle handler = button->addTapListener([&, raw = &current()](platform::TapEvent&) {
     controller->menuScreen();
     after = raw->label();  // the old screen is still alive here
     return true;

@@ -10,16 +10,22 @@
 namespace vandrel::ui::input {
 
 TouchPhase phaseOf(const TouchEvent& event) {
-  if (event.phase == "began") return TouchPhase::Began;
-  if (event.phase == "moved") return TouchPhase::Moved;
-  if (event.phase == "ended") return TouchPhase::Ended;
-  if (event.phase == "cancelled") return TouchPhase::Cancelled;
+  switch (event.phase) {
+    case platform::TouchPhase::Began:
+      return TouchPhase::Began;
+    case platform::TouchPhase::Moved:
+      return TouchPhase::Moved;
+    case platform::TouchPhase::Ended:
+      return TouchPhase::Ended;
+    case platform::TouchPhase::Cancelled:
+      return TouchPhase::Cancelled;
+  }
   return TouchPhase::Other;
 }
 
 platform::Handle addTouchListener(platform::DisplayObject& object,
                                   std::function<bool(const TouchEvent&)> listener) {
-  return object.addEventListener("touch", std::move(listener));
+  return object.addTouchListener(std::move(listener));
 }
 
 void setFocus(const std::shared_ptr<platform::DisplayObject>& object, std::optional<int> touchId) {
@@ -31,11 +37,8 @@ void releaseFocus(std::optional<int> touchId) { platform::current().runtime().se
 double now() { return platform::current().clock().now(); }
 
 platform::Handle addFrameListener(std::function<void()> listener) {
-  return platform::current().runtime().addEventListener("enterFrame",
-                                                        [fn = std::move(listener)](const platform::Event&) {
-                                                          fn();
-                                                          return false;
-                                                        });
+  return platform::current().runtime().addFrameListener(
+      [fn = std::move(listener)](const platform::FrameEvent&) { fn(); });
 }
 
 }  // namespace vandrel::ui::input

@@ -14,7 +14,7 @@ class DisplayObject;
 
 namespace vandrel::ui {
 
-using TouchEvent = platform::Event;
+using TouchEvent = platform::TouchEvent;
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled, Other };
 

@@ -183,7 +183,7 @@ TEST_F(ButtonTest, WithFocusTheTouchReachesTheButtonEvenOverOtherObjects) {
   auto cover = Rect::create(220, 100, 100, 50);
   stage().insert(cover);
   bool coverTouched = false;
-  auto h = cover->addEventListener("touch", [&](const platform::Event&) { return coverTouched = true; });
+  auto h = cover->addTouchListener([&](const platform::TouchEvent&) { return coverTouched = true; });
   touch("began", 150, 125);
   touch("moved", 250, 125);
   touch("ended", 250, 125);
@@ -205,7 +205,7 @@ TEST_F(ButtonTest, LosingTheStageFocusMidTouchCancelsThePress) {
 TEST_F(ButtonTest, DisabledButtonConsumesTouchesSilentlyEvenWithPropagation) {
   auto below = Rect::create(100, 100, 100, 50);
   int belowTouches = 0;
-  auto h = below->addEventListener("touch", [&](const platform::Event&) {
+  auto h = below->addTouchListener([&](const platform::TouchEvent&) {
     ++belowTouches;
     return true;
   });
@@ -281,9 +281,8 @@ TEST_F(ButtonTest, ListModeTakesTouchesOnlyThroughTouchAndEndsThePressOnTheFirst
   EXPECT_EQ(recorder_.take(), Phases{}) << "its own listener ignores touches";
 
   auto event = [](const std::string& phase, double x, double y) {
-    platform::Event e;
-    e.name = "touch";
-    e.phase = phase;
+    platform::TouchEvent e;
+    e.phase = platform::touchPhaseNamed(phase).value();
     e.id = 1;
     e.x = x;
     e.y = y;

@@ -52,7 +52,7 @@ class UiWindow {
     }
   }
   void touch(const std::string& phase, double x, double y, int id = 1) {
-    platform_->runtime().injectTouch(phase, id, x, y);
+    platform_->runtime().injectTouch(platform::touchPhaseNamed(phase).value(), id, x, y);
   }
 
   // Draws the stage, saves it as build/…/screenshots/ui/<name>.png and reads it back.
