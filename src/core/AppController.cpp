@@ -17,6 +17,7 @@
 #include "petShop/PetShopState.hpp"
 #include "platform/data_modules.hpp"
 #include "platform/display.hpp"
+#include "platform/display_metrics.hpp"
 #include "platform/game_network.hpp"
 #include "platform/listener_list.hpp"
 #include "platform/platform.hpp"
@@ -41,10 +42,10 @@ struct State {
 struct StartUp {
   std::shared_ptr<platform::Group> root;
   std::shared_ptr<platform::Group> debugGroup;
-  std::shared_ptr<PerformanceOutput> performance;
+  std::shared_ptr<PerformanceOutput> readout;
   std::shared_ptr<Console> console;
-  platform::Handle consoleLog;
   platform::Handle readoutTap;
+  platform::Handle consoleLog;
   std::shared_ptr<platform::Group> bannerLayer;
   std::shared_ptr<platform::Group> loadingGroup;
   std::shared_ptr<LoadingScreen> loadingScreen;
@@ -112,33 +113,34 @@ State& state() {
   return s;
 }
 
-// The readout at the top centre, and the console over the whole physical screen, hidden until a tap on the
-// readout shows it.
+// The readout at the top centre; a tap on it shows or hides the console, which covers the physical screen.
 void buildDebugOverlay() {
   StartUp& s = startUp();
   s.debugGroup = platform::Group::create();
   placeInRoot(s.debugGroup);
-  s.performance = PerformanceOutput::create();
-  const auto& readout = s.performance->group();
+  s.readout = PerformanceOutput::create();
+  const auto& readout = s.readout->group();
   readout->setReferencePoint(platform::ReferencePoint::Center);
   readout->setX(contentWidth() / 2);
   readout->setY(60);
   readout->setAlpha(0.3);
   s.debugGroup->insert(readout);
-
-  const platform::Bounds screen = platform::current().screenBounds();
-  s.console = Console::create(contentWidth() - 2 * screen.xMin, contentHeight() - 2 * screen.yMin);
-  s.console->group()->setX(screen.xMin);
-  s.console->group()->setY(screen.yMin);
-  s.console->group()->setVisible(false);
-  s.debugGroup->insert(s.console->group());
-  std::weak_ptr<Console> console = s.console;
-  s.consoleLog = addLogListener([console](std::string_view line) {
-    if (auto c = console.lock()) c->log(std::string(line));
-  });
-  s.readoutTap = readout->addTapListener([console](platform::TapEvent&) {
-    if (auto c = console.lock()) c->group()->setVisible(!c->group()->isVisible());
+  const auto& metrics = platform::current().metrics();
+  const double ox = metrics.screenOriginX;
+  const double oy = metrics.screenOriginY;
+  s.console = Console::create(contentWidth() - 2 * ox, contentHeight() - 2 * oy);
+  const auto& console = s.console->group();
+  s.debugGroup->insert(console);
+  console->setX(ox);
+  console->setY(oy);
+  console->setVisible(false);
+  s.readoutTap = readout->addTapListener([](platform::TapEvent&) {
+    const auto& group = startUp().console->group();
+    group->setVisible(!group->isVisible());
     return true;
+  });
+  s.consoleLog = addLogListener([](std::string_view line) {
+    if (auto console = startUp().console) console->log(std::string(line));
   });
 }
 
@@ -204,8 +206,8 @@ std::shared_ptr<platform::Group> rootGroup() { return startUp().root; }
 std::shared_ptr<platform::Group> loadingGroup() { return startUp().loadingGroup; }
 std::shared_ptr<platform::Group> bannerLayer() { return startUp().bannerLayer; }
 std::shared_ptr<platform::Group> debugGroup() { return startUp().debugGroup; }
+std::shared_ptr<PerformanceOutput> performanceOutput() { return startUp().readout; }
 std::shared_ptr<Console> debugConsole() { return startUp().console; }
-std::shared_ptr<PerformanceOutput> performanceOutput() { return startUp().performance; }
 std::shared_ptr<LoadingScreen> loadingScreen() { return startUp().loadingScreen; }
 
 void reset() {
