@@ -34,8 +34,23 @@ enum class ReferencePoint {
   BottomRight
 };
 
-// The properties transitions animate.
-enum class Property { X, Y, XScale, YScale, Rotation, Alpha, Width, Height };
+// The properties transitions animate. The mask's are a group's (other objects read 0, scales 1, and ignore
+// writes).
+enum class Property {
+  X,
+  Y,
+  XScale,
+  YScale,
+  Rotation,
+  Alpha,
+  Width,
+  Height,
+  MaskX,
+  MaskY,
+  MaskRotation,
+  MaskXScale,
+  MaskYScale
+};
 
 class Files;
 class Group;
@@ -175,17 +190,26 @@ class Group : public DisplayObject {
   // The first descendant (depth first, in drawing order) named `name`; nullptr when none is, or `name` is empty.
   [[nodiscard]] std::shared_ptr<DisplayObject> findByName(std::string_view name) const;
 
-  // A rectangular clip of the given size centred on (maskX, maskY) in this group's local coordinates. It clips
-  // the drawing of the whole subtree (to its axis-aligned box in content space) and rejects hits outside it.
-  // Bounds are not clipped.
+  // A rectangular clip of the given size centred on (maskX, maskY) in this group's local coordinates, turned
+  // by maskRotation degrees (clockwise) and scaled by maskXScale × maskYScale about its centre. It clips the
+  // drawing of the whole subtree (to the axis-aligned box of maskRect() in content space) and rejects hits
+  // outside the turned rectangle itself. Bounds are not clipped.
   void setMask(std::optional<Size> size) { mask_ = size; }
   [[nodiscard]] const std::optional<Size>& mask() const { return mask_; }
   [[nodiscard]] double maskX() const { return maskX_; }
   void setMaskX(double v) { maskX_ = v; }
   [[nodiscard]] double maskY() const { return maskY_; }
   void setMaskY(double v) { maskY_ = v; }
-  // The mask rectangle in local coordinates; nullopt without a mask.
+  [[nodiscard]] double maskRotation() const { return maskRotation_; }
+  void setMaskRotation(double degrees) { maskRotation_ = degrees; }
+  [[nodiscard]] double maskXScale() const { return maskXScale_; }
+  void setMaskXScale(double v) { maskXScale_ = v; }
+  [[nodiscard]] double maskYScale() const { return maskYScale_; }
+  void setMaskYScale(double v) { maskYScale_ = v; }
+  // The axis-aligned box around the (turned, scaled) mask in local coordinates; nullopt without a mask.
   [[nodiscard]] std::optional<Bounds> maskRect() const;
+  // Whether a local point lies inside the mask itself; true without a mask.
+  [[nodiscard]] bool maskContains(Point local) const;
 
   // The union of all children's bounds in this group's coordinates, invisible children included.
   [[nodiscard]] std::optional<Bounds> localBounds() const override;
@@ -202,6 +226,8 @@ class Group : public DisplayObject {
   std::vector<std::shared_ptr<DisplayObject>> children_;
   std::optional<Size> mask_;
   double maskX_ = 0, maskY_ = 0;
+  double maskRotation_ = 0;
+  double maskXScale_ = 1, maskYScale_ = 1;
 };
 
 // The root of the scene. Its overlay is a separate group drawn after the stage and hit-tested first; while the

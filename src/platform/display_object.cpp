@@ -95,6 +95,16 @@ double DisplayObject::get(Property p) const {
       return width();
     case Property::Height:
       return height();
+    case Property::MaskX:
+      return isGroup_ ? asGroup()->maskX() : 0;
+    case Property::MaskY:
+      return isGroup_ ? asGroup()->maskY() : 0;
+    case Property::MaskRotation:
+      return isGroup_ ? asGroup()->maskRotation() : 0;
+    case Property::MaskXScale:
+      return isGroup_ ? asGroup()->maskXScale() : 1;
+    case Property::MaskYScale:
+      return isGroup_ ? asGroup()->maskYScale() : 1;
   }
   return 0;
 }
@@ -124,6 +134,21 @@ void DisplayObject::set(Property p, double value) {
       break;
     case Property::Height:
       setHeight(value);
+      break;
+    case Property::MaskX:
+      if (Group* g = asGroup()) g->setMaskX(value);
+      break;
+    case Property::MaskY:
+      if (Group* g = asGroup()) g->setMaskY(value);
+      break;
+    case Property::MaskRotation:
+      if (Group* g = asGroup()) g->setMaskRotation(value);
+      break;
+    case Property::MaskXScale:
+      if (Group* g = asGroup()) g->setMaskXScale(value);
+      break;
+    case Property::MaskYScale:
+      if (Group* g = asGroup()) g->setMaskYScale(value);
       break;
   }
 }
@@ -299,8 +324,22 @@ void Group::detach(int i) {
 
 std::optional<Bounds> Group::maskRect() const {
   if (!mask_) return std::nullopt;
-  return Bounds{maskX_ - mask_->width / 2, maskY_ - mask_->height / 2, maskX_ + mask_->width / 2,
-                maskY_ + mask_->height / 2};
+  const double hw = std::abs(mask_->width * maskXScale_) / 2, hh = std::abs(mask_->height * maskYScale_) / 2;
+  double s = 0, c = 1;
+  sinCosDegrees(maskRotation_, s, c);
+  const double ex = hw * std::abs(c) + hh * std::abs(s), ey = hw * std::abs(s) + hh * std::abs(c);
+  return Bounds{maskX_ - ex, maskY_ - ey, maskX_ + ex, maskY_ + ey};
+}
+
+bool Group::maskContains(Point local) const {
+  if (!mask_) return true;
+  double s = 0, c = 1;
+  sinCosDegrees(maskRotation_, s, c);
+  // Into the mask's own frame: undo its offset, then its clockwise turn.
+  const double dx = local.x - maskX_, dy = local.y - maskY_;
+  const double u = c * dx + s * dy, v = -s * dx + c * dy;
+  return std::abs(u) <= std::abs(mask_->width * maskXScale_) / 2 &&
+         std::abs(v) <= std::abs(mask_->height * maskYScale_) / 2;
 }
 
 std::optional<Bounds> Group::localBounds() const {
