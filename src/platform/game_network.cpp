@@ -1,7 +1,5 @@
 #include "platform/game_network.hpp"
 
-#include "platform/number_text.hpp"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -15,7 +13,9 @@
 #include "platform/alerts.hpp"
 #include "platform/display.hpp"
 #include "platform/files.hpp"
+#include "platform/number_text.hpp"
 #include "platform/overlay_widgets.hpp"
+#include "platform/viewport.hpp"
 
 namespace platform {
 
@@ -73,8 +73,8 @@ class LocalGameNetwork final : public GameNetwork {
   }
 
   void setHighScore(const std::string& leaderboardId, double score, const std::string& displayText) override {
-    const std::string request =
-        "setHighScore(" + inQuotes(leaderboardId) + ", " + numberToText(score) + ", " + inQuotes(displayText) + ")";
+    const std::string request = "setHighScore(" + inQuotes(leaderboardId) + ", " + numberToText(score) + ", " +
+                                inQuotes(displayText) + ")";
     if (!initialised_) {
       log("Game network: " + request + " ignored: not initialised.");
       return;
@@ -177,7 +177,7 @@ class LocalGameNetwork final : public GameNetwork {
   void buildDashboard() {
     dashboard_ = Group::create();
     buttons_ = overlay::OverlayButtons();
-    const Bounds screen = options_.screen;
+    const Bounds screen = options_.viewport ? options_.viewport->metrics().screenBounds() : options_.screen;
     auto backdrop = overlay::addBackdrop(*dashboard_, screen);
 
     const double width = std::min(kPanelWidth, screen.width() - 2 * kPadding);

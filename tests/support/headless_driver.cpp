@@ -1,17 +1,18 @@
 #include "support/headless_driver.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <fstream>
 #include <random>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "platform/audio_device.hpp"
 #include "platform/clock.hpp"
+#include "platform/fixed_text_measurer.hpp"
 #include "platform/game_network.hpp"
-#include "platform/headless/fixed_text_measurer.hpp"
 #include "platform/headless/recording_audio_device.hpp"
 #include "platform/headless/recording_game_network.hpp"
 #include "platform/headless/recording_shell.hpp"
@@ -67,7 +68,7 @@ HeadlessDriver::HeadlessDriver(DriverOptions options) : documentsDir_(makeTempDo
   backends.clock = std::move(clock);
   backends.audioDevice = std::move(audio);
   backends.shell = std::move(shell);
-  backends.textMeasurer = platform::createFixedTextMeasurer();
+  backends.textMeasurer = std::make_unique<platform::FixedTextMeasurer>();
   if (options.recordingServices) {
     backends.makeGameNetwork = [this](const platform::ServiceContext&) {
       auto gn = std::make_unique<platform::RecordingGameNetwork>();

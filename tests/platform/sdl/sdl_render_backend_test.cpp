@@ -7,10 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.hpp"
 #include "platform/display.hpp"
+#include "platform/headless/recording_audio_device.hpp"
+#include "platform/headless/recording_shell.hpp"
+#include "platform/platform.hpp"
+#include "platform/scene_renderer.hpp"
 #include "platform/sdl/sdl_text_measurer.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/sprite.hpp"
+#include "platform/viewport.hpp"
 #include "sdl_test_support.hpp"
 
 namespace platform {
@@ -35,8 +41,6 @@ class SdlRenderTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { sdltest::useHeadlessDrivers(); }
 
-  void TearDown() override { setTextMeasurer(nullptr); }
-
   std::filesystem::path res() const { return dir_.path() / "res"; }
 
   void open(int w, int h) {
@@ -47,7 +51,7 @@ class SdlRenderTest : public ::testing::Test {
 
   // Draws the stage and reads the frame back through a PNG screenshot.
   Picture shoot(Stage& stage) {
-    renderScene(stage, *backend_, kClear);
+    renderer_.render(stage, *backend_, kClear);
     const auto file = dir_.path() / "shot.png";
     EXPECT_TRUE(window_->saveScreenshot(file));
     window_->present();
@@ -57,7 +61,22 @@ class SdlRenderTest : public ::testing::Test {
   sdltest::TempDir dir_;
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<RenderBackend> backend_;
+  SceneRenderer renderer_;
 };
+
+// A headless platform whose Text objects are measured by `measurer`.
+std::unique_ptr<Platform> platformMeasuringWith(std::unique_ptr<TextMeasurer> measurer,
+                                                const std::filesystem::path& dir) {
+  Backends backends;
+  auto clock = std::make_unique<VirtualClock>(60.0);
+  backends.audioDevice = std::make_unique<RecordingAudioDevice>(*clock);
+  backends.clock = std::move(clock);
+  backends.shell = std::make_unique<RecordingShell>();
+  backends.textMeasurer = std::move(measurer);
+  PlatformOptions options;
+  options.resourceDir = options.documentsDir = dir;
+  return std::make_unique<Platform>(std::move(options), std::move(backends));
+}
 
 TEST_F(SdlRenderTest, DrawsShapesImagesSpritesMasksAlphaAndRotationAtScaleTwo) {
   // Quadrants: yellow | cyan over magenta | white.
@@ -152,8 +171,9 @@ TEST_F(SdlRenderTest, TextIsDrawnAtDeviceResolutionWithinItsMeasuredBox) {
   std::filesystem::create_directories(res() / "fonts");
   std::filesystem::copy_file(*font, res() / "fonts/system.ttf");
   open(960, 640);
-  auto measurer = makeSdlTextMeasurer(res(), 2);
-  setTextMeasurer(measurer.get());
+  // The window's measurer shares the backend's fonts and measures at the viewport's scale (2 at 960 × 640).
+  auto viewport = std::make_shared<Viewport>(DisplayConfig{}, 960, 640);
+  const auto platform = platformMeasuringWith(window_->createTextMeasurer(res(), viewport), dir_.path());
 
   auto stage = Stage::create();
   auto text = Text::create("HHHH", 20, 100, "", 20);

@@ -1,6 +1,6 @@
 // Window events turned into runtime input: mouse as touch 1 through the letterbox, Escape as the Android back
 // key, and the application life cycle.
-#include "platform/sdl/sdl_host.hpp"
+#include "platform/sdl/sdl_frame_loop.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "platform/platform.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl/sdl_audio_device.hpp"
+#include "platform/viewport.hpp"
 #include "sdl_test_support.hpp"
 
 using sdltest::near;
@@ -68,9 +69,12 @@ class SdlHostTest : public ::testing::Test {
 
   void open(int w, int h, DeviceProfile profile) {
     window_ = openSdlWindow(WindowOptions{.width = w, .height = h, .softwareRenderer = true, .hidden = true});
-    HostOptions options;
+    FrameLoopOptions options;
     options.profile = profile;
-    host_ = makeSdlHost(*window_, options);
+    const Size drawable = window_->drawableSize();
+    viewport_ = std::make_shared<Viewport>(DisplayConfig{}, drawable.width, drawable.height);
+    options.viewport = viewport_;
+    host_ = makeSdlFrameLoop(*window_, options);
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // what opening the window reported
     listeners_.push_back(runtime_.addEventListener("touch", [this](const Event& e) {
@@ -97,7 +101,8 @@ class SdlHostTest : public ::testing::Test {
   std::shared_ptr<Stage> stage_ = Stage::create();
   Runtime runtime_{clock_, *stage_};
   std::unique_ptr<SdlWindow> window_;
-  std::unique_ptr<SdlHost> host_;
+  std::shared_ptr<Viewport> viewport_;
+  std::unique_ptr<SdlFrameLoop> host_;
   std::vector<Handle> listeners_;
   std::vector<std::string> log_;
 };
@@ -192,10 +197,10 @@ TEST(SdlHostRunTest, RunsTheFrameCountThenWritesTheScreenshotAndExits) {
   });
 
   const auto shot = dir.path() / "last.png";
-  HostOptions hostOptions;
+  FrameLoopOptions hostOptions;
   hostOptions.frames = 3;
   hostOptions.screenshot = shot;
-  auto host = makeSdlHost(*window, hostOptions);
+  auto host = makeSdlFrameLoop(*window, hostOptions);
   window->resize(960, 640);
   EXPECT_EQ(host->run(platform), 0);
   EXPECT_EQ(log, (std::vector<std::string>{"applicationStart", "frame", "frame", "frame", "applicationExit"}));

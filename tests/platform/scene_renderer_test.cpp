@@ -1,5 +1,5 @@
 // The drawing traversal against a backend that records what it is asked to do.
-#include "platform/scene_render.hpp"
+#include "platform/scene_renderer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -74,15 +74,18 @@ class RecordingBackend final : public RenderBackend {
 std::vector<Color> colourRuns(const std::vector<Vertex>& vertices) {
   std::vector<Color> out;
   for (const auto& v : vertices) {
-    if (out.empty() || !(out.back() == v.color)) out.push_back(v.color);
+    if (out.empty() || !(out.back() == toColor(v.color))) out.push_back(toColor(v.color));
   }
   return out;
 }
 
+// Equal within the 8-bit rounding of vertex colours.
 bool near(const Color& a, const Color& b) {
-  return std::abs(a.r - b.r) < 1e-6f && std::abs(a.g - b.g) < 1e-6f && std::abs(a.b - b.b) < 1e-6f &&
-         std::abs(a.a - b.a) < 1e-6f;
+  constexpr float step = 0.5f / 255 + 1e-6f;
+  return std::abs(a.r - b.r) < step && std::abs(a.g - b.g) < step && std::abs(a.b - b.b) < step &&
+         std::abs(a.a - b.a) < step;
 }
+bool near(const VertexColor& a, const Color& b) { return near(toColor(a), b); }
 
 std::shared_ptr<Rect> filled(double l, double t, double w, double h, Color c) {
   auto r = Rect::create(l, t, w, h);
@@ -116,7 +119,7 @@ TEST(SceneRender, OrderAlphaAndVisibility) {
   stage->insert(filled(80, 0, 10, 10, {0, 1, 1, 1}));  // inserted later, still below the overlay
 
   RecordingBackend backend;
-  renderScene(*stage, backend, {0.25f, 0, 0, 1});
+  SceneRenderer().render(*stage, backend, {0.25f, 0, 0, 1});
   const auto runs = colourRuns(backend.allVertices());
   const std::vector<Color> expected = {{1, 0, 0, 0.8f}, {0, 1, 0, 0.25f}, {0, 0, 1, 0.25f},
                                        {1, 1, 0, 1},    {0, 1, 1, 1},     {1, 1, 1, 1}};
@@ -130,10 +133,10 @@ TEST(SceneRender, OrderAlphaAndVisibility) {
   g->setX(100);
   g->setY(200);
   backend = RecordingBackend{};
-  renderScene(*stage, backend, {});
+  SceneRenderer().render(*stage, backend, {});
   const auto vs = backend.allVertices();
   const auto green = std::find_if(
-      vs.begin(), vs.end(), [](const Vertex& v) { return v.color.g == 1 && v.color.r == 0 && v.color.b == 0; });
+      vs.begin(), vs.end(), [](const Vertex& v) { return v.color.g == 255 && v.color.r == 0 && v.color.b == 0; });
   ASSERT_NE(green, vs.end());
   EXPECT_EQ(green->x, 120);
   EXPECT_EQ(green->y, 200);
@@ -161,7 +164,7 @@ TEST(SceneRender, TexturedQuadsBatchByTexture) {
 
   RecordingBackend backend;
   backend.images = {{"a.png", {1, 20, 10}}, {"b.png", {2, 40, 20}}};
-  renderScene(*stage, backend, {});
+  SceneRenderer().render(*stage, backend, {});
   EXPECT_EQ(backend.log, (std::vector<std::string>{"begin 1,1", "draw 1 8", "draw 2 4", "draw 1 4", "draw 100 4",
                                                    "end", "collect"}));
   ASSERT_EQ(backend.imageRequests.size(), 6u);
@@ -223,7 +226,7 @@ TEST(SceneRender, MasksSetIntersectAndRestoreTheClip) {
   stage->insert(filled(200, 0, 5, 5, {1, 1, 1, 1}));
 
   RecordingBackend backend;
-  renderScene(*stage, backend, {});
+  SceneRenderer().render(*stage, backend, {});
   EXPECT_EQ(backend.log, (std::vector<std::string>{"begin 1,1", "clip 10,20,110,70", "draw 0 4",
                                                    "clip 60,20,110,30", "draw 0 4", "clip 10,20,110,70",
                                                    "draw 0 4", "clip none", "draw 0 4", "end", "collect"}));
@@ -234,7 +237,7 @@ TEST(SceneRender, MasksSetIntersectAndRestoreTheClip) {
   outer->setY(0);
   inner->removeSelf();
   backend = RecordingBackend{};
-  renderScene(*stage, backend, {});
+  SceneRenderer().render(*stage, backend, {});
   EXPECT_EQ(backend.log[1], "clip -50,0,0,100");
 }
 
@@ -242,7 +245,8 @@ double distance(const Vertex& v, Point c) { return std::hypot(v.x - c.x, v.y - c
 
 std::vector<Vertex> ofColour(const std::vector<Vertex>& vs, const Color& c) {
   std::vector<Vertex> out;
-  std::copy_if(vs.begin(), vs.end(), std::back_inserter(out), [&](const Vertex& v) { return v.color == c; });
+  std::copy_if(vs.begin(), vs.end(), std::back_inserter(out),
+               [&](const Vertex& v) { return v.color == toVertexColor(c); });
   return out;
 }
 
@@ -264,7 +268,7 @@ TEST(SceneRender, CirclesAreRoundAtDoubleResolutionAndStrokeInside) {
     circle->setStrokeWidth(c.strokeWidth);
     g->insert(circle);
     RecordingBackend backend;
-    renderScene(*stage, backend, {});
+    SceneRenderer().render(*stage, backend, {});
     const auto vs = backend.allVertices();
     const double r = c.radius * c.groupScale;
     const double band = std::min(c.strokeWidth, c.radius) * c.groupScale;
@@ -315,7 +319,7 @@ TEST(SceneRender, RectangleStrokeAndTransparentParts) {
     r->setStrokeWidth(c.strokeWidth);
     stage->insert(r);
     RecordingBackend backend;
-    renderScene(*stage, backend, {});
+    SceneRenderer().render(*stage, backend, {});
     const auto vs = backend.allVertices();
     EXPECT_EQ(ofColour(vs, fill).size(), c.fillVertices) << c.what;
     const auto band = ofColour(vs, stroke);
@@ -337,7 +341,7 @@ TEST(SceneRender, RoundedRectStaysInsideItsBox) {
   auto pill = RoundedRect::create(0, 100, 30, 10, 50);  // radius beyond half the height: a pill
   stage->insert(pill);
   RecordingBackend backend;
-  renderScene(*stage, backend, {});
+  SceneRenderer().render(*stage, backend, {});
   const auto vs = backend.allVertices();
   ASSERT_FALSE(vs.empty());
   float left = 1e9f, right = -1e9f;
