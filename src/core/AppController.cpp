@@ -1,10 +1,7 @@
 #include "core/AppController.hpp"
 
-#include <algorithm>
-#include <memory>
-#include <vector>
-
 #include "platform/data_modules.hpp"
+#include "platform/listener_list.hpp"
 #include "platform/platform.hpp"
 #include "vandrel/io/ConsoleOutput.hpp"
 
@@ -12,11 +9,9 @@ namespace game::AppController {
 
 namespace {
 
-using Listener = std::function<void(std::string_view)>;
-
 struct State {
   std::optional<bool> debug;
-  std::vector<std::shared_ptr<Listener>> listeners;
+  platform::ListenerList<void(std::string_view)> listeners;
 };
 
 State& state() {
@@ -48,21 +43,11 @@ void logLine(std::initializer_list<LogArgument> arguments) {
   }
   vandrel::ConsoleOutput::printLine(line);
   // A listener may unregister itself or another while the line goes out.
-  const std::vector<std::shared_ptr<Listener>> snapshot = state().listeners;
-  for (const auto& l : snapshot) {
-    const auto& live = state().listeners;
-    if (std::find(live.begin(), live.end(), l) != live.end()) (*l)(line);
-  }
+  state().listeners.dispatch(line);
 }
 
 platform::Handle addLogListener(std::function<void(std::string_view line)> listener) {
-  auto entry = std::make_shared<Listener>(std::move(listener));
-  state().listeners.push_back(entry);
-  std::weak_ptr<Listener> weak = entry;
-  return platform::Handle([weak] {
-    auto& all = state().listeners;
-    if (auto e = weak.lock()) std::erase(all, e);
-  });
+  return state().listeners.add(std::move(listener));
 }
 
 }  // namespace game::AppController

@@ -6,6 +6,7 @@
 
 #include "platform/contract_error.hpp"
 #include "platform/display.hpp"
+#include "platform/listener_list.hpp"
 #include "platform/overlay_widgets.hpp"
 #include "platform/timers.hpp"
 #include "platform/utf8.hpp"
@@ -100,7 +101,6 @@ struct Alerts::State {
     overlay::OverlayButtons buttons;
     std::vector<Handle> listeners;
     Handle scriptedAnswer;
-    std::weak_ptr<Handle::State> token;
   };
 
   State(Stage& s, TextMeasurer& m, Timers& t, Bounds b) : stage(s), measurer(m), timers(t), screen(b) {}
@@ -109,17 +109,19 @@ struct Alerts::State {
   TextMeasurer& measurer;
   Timers& timers;
   Bounds screen;
-  std::vector<std::shared_ptr<Entry>> showing;  // oldest first
+  Registry<std::shared_ptr<Entry>> showing;  // oldest first, keyed by the entry
   std::vector<AlertRecord> history;
   std::deque<int> answers;
 
   // Takes the alert off the screen; the listeners stay alive in the entry until it is dropped, which the
   // dispatch's own snapshot makes safe even from inside one of them.
   void close(const std::shared_ptr<Entry>& e) {
-    std::erase(showing, e);
-    e->group->removeSelf();
-    Handle::markDone(e->token);
-    e->scriptedAnswer.release();
+    showing.remove(e.get());
+    takeDown(*e);
+  }
+  static void takeDown(Entry& e) {
+    e.group->removeSelf();
+    e.scriptedAnswer.release();
   }
 
   void act(const std::shared_ptr<Entry>& e, int index) {
@@ -127,13 +129,13 @@ struct Alerts::State {
     if (auto callback = std::move(e->onComplete)) callback(index);
   }
 
-  bool onButtonTouch(const std::shared_ptr<Entry>& e, int index, const Event& event) {
+  bool onButtonTouch(const std::shared_ptr<Entry>& e, int index, const TouchEvent& event) {
     if (const int acted = e->buttons.onButtonTouch(index, event)) act(e, acted);
     return true;
   }
 
   // Touches outside the buttons: swallowed; a held button looks released while the finger is off it.
-  bool onBackdropTouch(const std::shared_ptr<Entry>& e, const Event& event) {
+  bool onBackdropTouch(const std::shared_ptr<Entry>& e, const TouchEvent& event) {
     e->buttons.onBackdropTouch(event);
     return true;
   }
@@ -141,18 +143,20 @@ struct Alerts::State {
   void build(const std::shared_ptr<Entry>& e, const std::weak_ptr<State>& self) {
     const std::weak_ptr<Entry> weak = e;
     auto& group = *e->group;
-    const auto listen = [&](DisplayObject& object,
-                            const std::function<bool(State&, const std::shared_ptr<Entry>&, const Event&)>& fn) {
-      e->listeners.push_back(object.addEventListener("touch", [self, weak, fn](const Event& event) {
-        auto state = self.lock();
-        auto entry = weak.lock();
-        return state && entry ? fn(*state, entry, event) : true;
-      }));
-    };
+    const auto listen =
+        [&](DisplayObject& object,
+            const std::function<bool(State&, const std::shared_ptr<Entry>&, const TouchEvent&)>& fn) {
+          e->listeners.push_back(object.addTouchListener([self, weak, fn](const TouchEvent& event) {
+            auto state = self.lock();
+            auto entry = weak.lock();
+            return state && entry ? fn(*state, entry, event) : true;
+          }));
+        };
 
     auto backdrop = overlay::addBackdrop(group, screen);
-    listen(*backdrop,
-           [](State& s, const std::shared_ptr<Entry>& en, const Event& ev) { return s.onBackdropTouch(en, ev); });
+    listen(*backdrop, [](State& s, const std::shared_ptr<Entry>& en, const TouchEvent& ev) {
+      return s.onBackdropTouch(en, ev);
+    });
 
     const double width = std::min(kPanelWidth, screen.width() - 2 * kPadding);
     const double inner = width - 2 * kPadding;
@@ -191,7 +195,7 @@ struct Alerts::State {
       auto button = e->buttons.add(group, left, buttonTop, buttonWidth, kButtonHeight, kButtonRadius,
                                    e->record.buttons[i], labelStyle, kLabelColor);
       const int index = static_cast<int>(i) + 1;
-      listen(*button, [index](State& s, const std::shared_ptr<Entry>& en, const Event& ev) {
+      listen(*button, [index](State& s, const std::shared_ptr<Entry>& en, const TouchEvent& ev) {
         return s.onButtonTouch(en, index, ev);
       });
     }
@@ -202,7 +206,7 @@ Alerts::Alerts(Stage& stage, TextMeasurer& measurer, Timers& timers, Bounds scre
     : state_(std::make_shared<State>(stage, measurer, timers, screen)) {}
 
 Alerts::~Alerts() {
-  for (const auto& e : state_->showing) e->group->removeSelf();
+  for (const auto& e : state_->showing.entries()) e->value->group->removeSelf();
 }
 
 Handle Alerts::show(std::string title, std::string text, std::vector<std::string> buttons,
@@ -229,29 +233,21 @@ Handle Alerts::show(std::string title, std::string text, std::vector<std::string
   const std::weak_ptr<State::Entry> weak = e;
   s.build(e, self);
   s.stage.overlay().insert(e->group);
-  s.showing.push_back(e);
+  // Cancelling the handle takes the alert down without a callback.
+  Handle handle = s.showing.add(e, e.get(), [](std::shared_ptr<State::Entry>& entry) {
+    entry->onComplete = nullptr;
+    State::takeDown(*entry);
+  });
 
   if (answer) {
-    e->scriptedAnswer = s.timers.performWithDelay(0, [self, weak, index = *answer](const Event&) {
+    e->scriptedAnswer = s.timers.performWithDelay(0, [self, weak, index = *answer](const TimerEvent&) {
       auto state = self.lock();
       auto entry = weak.lock();
       if (!state || !entry) return;
       entry->scriptedAnswer.release();  // this timer is firing: forget it rather than cancel it
-      if (std::find(state->showing.begin(), state->showing.end(), entry) != state->showing.end()) {
-        state->act(entry, index);
-      }
+      if (state->showing.contains(entry.get())) state->act(entry, index);
     });
   }
-
-  Handle handle([self, weak] {
-    auto state = self.lock();
-    auto entry = weak.lock();
-    if (!state || !entry) return;
-    if (std::find(state->showing.begin(), state->showing.end(), entry) == state->showing.end()) return;
-    entry->onComplete = nullptr;
-    state->close(entry);
-  });
-  e->token = handle.token();
   return handle;
 }
 
@@ -261,12 +257,12 @@ bool Alerts::isShowing() const { return !state_->showing.empty(); }
 
 std::optional<AlertRecord> Alerts::current() const {
   if (state_->showing.empty()) return std::nullopt;
-  return state_->showing.back()->record;
+  return state_->showing.entries().back()->value->record;
 }
 
 void Alerts::press(int index) {
   if (state_->showing.empty()) throw ContractError("Alerts: press(" + std::to_string(index) + ") with no alert");
-  const auto e = state_->showing.back();
+  const auto e = state_->showing.entries().back()->value;
   if (index < 1 || index > static_cast<int>(e->record.buttons.size())) {
     throw ContractError("Alerts: \"" + e->record.title + "\" has no button " + std::to_string(index));
   }

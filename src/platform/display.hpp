@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/draw_batcher.hpp"
@@ -35,6 +37,7 @@ enum class ReferencePoint {
 // The properties transitions animate.
 enum class Property { X, Y, XScale, YScale, Rotation, Alpha, Width, Height };
 
+class Files;
 class Group;
 class DrawBatcher;
 
@@ -104,13 +107,21 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Local -> content coordinates (through every ancestor; a detached root counts as the content space).
   [[nodiscard]] Affine contentTransform() const;
 
-  // Object listeners by event name ("touch", "tap", "sprite", ...). Dropping the handle removes the listener.
-  Handle addEventListener(const std::string& name, Listener listener);
-  // Calls this object's listeners of event.name, newest first, over a snapshot (listeners removed during the
-  // walk are skipped, ones added are not called); sets event.target before each call and stops at the first
-  // that returns true. The object is kept alive for the call. Returns whether the event was consumed.
-  bool dispatchEvent(Event& event);
-  [[nodiscard]] bool hasEventListener(const std::string& name) const;
+  // A name the object is known by (a button's id, a test's handle); empty by default. Group::findByName finds it.
+  [[nodiscard]] const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+
+  // Touch and tap listeners of this object, called newest first until one returns true. Dropping the handle
+  // removes the listener; an empty listener is a contract error.
+  [[nodiscard]] Handle addTouchListener(TouchListener listener);
+  [[nodiscard]] Handle addTapListener(TapListener listener);
+  // Delivers the event to this object's listeners over a snapshot (listeners removed during the walk are
+  // skipped, ones added are not called), with event.target set to this object, which is kept alive for the
+  // call. Returns whether the event was consumed.
+  bool dispatchTouch(TouchEvent& event);
+  bool dispatchTap(TapEvent& event);
+  [[nodiscard]] bool hasTouchListener() const;
+  [[nodiscard]] bool hasTapListener() const;
 
   // The shape test in local coordinates. The default tests localBounds(); groups answer false.
   [[nodiscard]] virtual bool hitTestLocal(Point local) const;
@@ -119,12 +130,11 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   virtual void render(DrawBatcher& context, const Affine& world, float alpha) const;
 
  protected:
-  DisplayObject() = default;
+  DisplayObject();
 
  private:
   friend class Group;
   struct Listeners;
-  struct ListenerEntry;
 
   double x_ = 0, y_ = 0;
   double xScale_ = 1, yScale_ = 1;
@@ -135,7 +145,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool hitTestable_ = false;
   bool isGroup_ = false;
   Group* parent_ = nullptr;
-  std::shared_ptr<Listeners> listeners_;  // made on the first registration
+  std::string name_;
+  std::unique_ptr<Listeners> listeners_;  // made on the first registration
 };
 
 // Not final: stages and framework components are groups.
@@ -161,6 +172,8 @@ class Group : public DisplayObject {
   [[nodiscard]] const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
   // The index of `object` among the children, or -1.
   [[nodiscard]] int indexOf(const DisplayObject& object) const;
+  // The first descendant (depth first, in drawing order) named `name`; nullptr when none is, or `name` is empty.
+  [[nodiscard]] std::shared_ptr<DisplayObject> findByName(std::string_view name) const;
 
   // A rectangular clip of the given size centred on (maskX, maskY) in this group's local coordinates. It clips
   // the drawing of the whole subtree (to its axis-aligned box in content space) and rejects hits outside it.
@@ -236,7 +249,12 @@ class Shape : public DisplayObject {
 // An image file (path relative to the resource root) shown at w × h content units, centred on its origin.
 class Image final : public DisplayObject {
  public:
+  // Makes the object whatever the file: a missing one draws nothing.
   static std::shared_ptr<Image> create(std::string path, double w, double h);
+  // As create, but nullptr when neither the file nor its "@2" twin is below the resource root of `files` (or
+  // of the current platform), or the path is not a plain relative one: the caller's signal to fall back.
+  static std::shared_ptr<Image> load(const Files& files, std::string path, double w, double h);
+  static std::shared_ptr<Image> load(std::string path, double w, double h);
   Image(std::string path, double w, double h);
 
   [[nodiscard]] const std::string& path() const { return path_; }

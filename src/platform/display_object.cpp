@@ -4,17 +4,13 @@
 
 #include "platform/contract_error.hpp"
 #include "platform/display.hpp"
+#include "platform/listener_list.hpp"
 
 namespace platform {
 
-struct DisplayObject::ListenerEntry {
-  std::string name;
-  Listener fn;
-  bool removed = false;
-};
-
 struct DisplayObject::Listeners {
-  std::vector<std::shared_ptr<ListenerEntry>> entries;  // oldest first
+  ConsumerList<bool(TouchEvent&)> touch;
+  ConsumerList<bool(TapEvent&)> tap;
 };
 
 namespace {
@@ -71,6 +67,7 @@ Point referenceOf(const Bounds& b, ReferencePoint rp) {
 
 }  // namespace
 
+DisplayObject::DisplayObject() = default;
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::setAlpha(double v) { alpha_ = std::clamp(v, 0.0, 1.0); }
@@ -205,42 +202,34 @@ Affine DisplayObject::contentTransform() const {
   return m;
 }
 
-Handle DisplayObject::addEventListener(const std::string& name, Listener listener) {
-  if (!listener) throw ContractError("addEventListener: the listener is empty");
-  if (!listeners_) listeners_ = std::make_shared<Listeners>();
-  auto entry = std::make_shared<ListenerEntry>(ListenerEntry{name, std::move(listener), false});
-  listeners_->entries.push_back(entry);
-  return Handle(
-      [weakRegistry = std::weak_ptr<Listeners>(listeners_), weakEntry = std::weak_ptr<ListenerEntry>(entry)] {
-        auto registry = weakRegistry.lock();
-        auto e = weakEntry.lock();
-        if (!registry || !e) return;
-        e->removed = true;
-        std::erase(registry->entries, e);
-      });
+Handle DisplayObject::addTouchListener(TouchListener listener) {
+  if (!listener) throw ContractError("addTouchListener: the listener is empty");
+  if (!listeners_) listeners_ = std::make_unique<Listeners>();
+  return listeners_->touch.add(std::move(listener));
 }
 
-bool DisplayObject::dispatchEvent(Event& event) {
-  if (!listeners_) return false;
+Handle DisplayObject::addTapListener(TapListener listener) {
+  if (!listener) throw ContractError("addTapListener: the listener is empty");
+  if (!listeners_) listeners_ = std::make_unique<Listeners>();
+  return listeners_->tap.add(std::move(listener));
+}
+
+bool DisplayObject::dispatchTouch(TouchEvent& event) {
+  if (!listeners_ || listeners_->touch.empty()) return false;
   const auto keepAlive = weak_from_this().lock();
-  const auto registry = listeners_;
-  std::vector<std::shared_ptr<ListenerEntry>> snapshot;
-  for (auto it = registry->entries.rbegin(); it != registry->entries.rend(); ++it) {
-    if ((*it)->name == event.name) snapshot.push_back(*it);
-  }
-  for (const auto& entry : snapshot) {
-    if (entry->removed) continue;
-    event.target = weak_from_this();
-    if (entry->fn(event)) return true;
-  }
-  return false;
+  event.target = weak_from_this();
+  return listeners_->touch.dispatch(event);
 }
 
-bool DisplayObject::hasEventListener(const std::string& name) const {
-  if (!listeners_) return false;
-  return std::any_of(listeners_->entries.begin(), listeners_->entries.end(),
-                     [&](const auto& e) { return e->name == name; });
+bool DisplayObject::dispatchTap(TapEvent& event) {
+  if (!listeners_ || listeners_->tap.empty()) return false;
+  const auto keepAlive = weak_from_this().lock();
+  event.target = weak_from_this();
+  return listeners_->tap.dispatch(event);
 }
+
+bool DisplayObject::hasTouchListener() const { return listeners_ && !listeners_->touch.empty(); }
+bool DisplayObject::hasTapListener() const { return listeners_ && !listeners_->tap.empty(); }
 
 bool DisplayObject::hitTestLocal(Point local) const {
   const auto b = localBounds();
@@ -290,6 +279,16 @@ int Group::indexOf(const DisplayObject& object) const {
     if (children_[i].get() == &object) return static_cast<int>(i);
   }
   return -1;
+}
+
+std::shared_ptr<DisplayObject> Group::findByName(std::string_view name) const {
+  if (name.empty()) return nullptr;
+  for (const auto& child : children_) {
+    if (child->name() == name) return child;
+    if (const Group* g = child->asGroup())
+      if (auto found = g->findByName(name)) return found;
+  }
+  return nullptr;
 }
 
 void Group::detach(int i) {

@@ -1,8 +1,12 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
+#include "platform/contract_error.hpp"
 #include "platform/display.hpp"
+#include "platform/files.hpp"
+#include "platform/platform.hpp"
 
 namespace platform {
 
@@ -119,6 +123,23 @@ Bounds centredBox(double w, double h) { return {-w / 2, -h / 2, w / 2, h / 2}; }
 
 std::shared_ptr<Image> Image::create(std::string path, double w, double h) {
   return std::make_shared<Image>(std::move(path), w, h);
+}
+
+std::shared_ptr<Image> Image::load(const Files& files, std::string path, double w, double h) {
+  if (path.empty()) return nullptr;
+  try {
+    const std::filesystem::path file = files.resourcePath(path);
+    const std::filesystem::path twin =
+        file.parent_path() / (file.stem().string() + "@2" + file.extension().string());
+    if (!files.exists(file) && !files.exists(twin)) return nullptr;
+  } catch (const ContractError&) {
+    return nullptr;  // an absolute path or one leaving the resource root names no resource
+  }
+  return create(std::move(path), w, h);
+}
+
+std::shared_ptr<Image> Image::load(std::string path, double w, double h) {
+  return load(current().files(), std::move(path), w, h);
 }
 
 Image::Image(std::string path, double w, double h) : path_(std::move(path)), width_(w), height_(h) {}

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "platform/alerts.hpp"
+#include "platform/console.hpp"
 #include "platform/display.hpp"
 #include "platform/files.hpp"
 #include "platform/number_text.hpp"
@@ -109,7 +109,7 @@ class LocalGameNetwork final : public GameNetwork {
     if (options_.log) {
       options_.log(line);
     } else {
-      std::clog << line << '\n';
+      consoleLine(line);
     }
   }
 
@@ -206,11 +206,11 @@ class LocalGameNetwork final : public GameNetwork {
 
     // A press on the close button closes on release over it; every other touch is swallowed (modal).
     listeners_.clear();
-    listeners_.push_back(backdrop->addEventListener("touch", [this](const Event& e) {
+    listeners_.push_back(backdrop->addTouchListener([this](const TouchEvent& e) {
       buttons_.onBackdropTouch(e);
       return true;
     }));
-    listeners_.push_back(closeButton->addEventListener("touch", [this](const Event& e) {
+    listeners_.push_back(closeButton->addTouchListener([this](const TouchEvent& e) {
       if (buttons_.onButtonTouch(1, e) != 0) {
         dashboard_->removeSelf();
         log("Game network: dashboard closed.");

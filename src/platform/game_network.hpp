@@ -27,7 +27,7 @@ class GameNetwork {
 };
 
 struct LocalGameNetworkOptions {
-  // Receives the service's log lines; empty: they go to the standard log stream.
+  // Receives the service's log lines; empty: they go to the console.
   std::function<void(const std::string&)> log;
   // The visible screen in content coordinates, which the dashboard's backdrop covers.
   Bounds screen{0, 0, 480, 320};

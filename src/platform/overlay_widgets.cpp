@@ -40,30 +40,30 @@ void OverlayButtons::setPressed(int index) {
   }
 }
 
-int OverlayButtons::onButtonTouch(int index, const Event& event) {
-  if (event.phase == "began") {
+int OverlayButtons::onButtonTouch(int index, const TouchEvent& event) {
+  if (event.phase == TouchPhase::Began) {
     if (pressed_ == 0) {
       pressingTouch_ = event.id;
       setPressed(index);
     }
   } else if (event.id == pressingTouch_ && pressed_ != 0) {
-    if (event.phase == "moved") {
+    if (event.phase == TouchPhase::Moved) {
       buttons_[pressed_ - 1]->setFillColor(pressed_ == index ? kButtonPressed : kButtonFill);
-    } else if (event.phase == "ended" && pressed_ == index) {
+    } else if (event.phase == TouchPhase::Ended && pressed_ == index) {
       setPressed(0);
       return index;
-    } else if (event.phase == "ended" || event.phase == "cancelled") {
+    } else if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Cancelled) {
       setPressed(0);
     }
   }
   return 0;
 }
 
-void OverlayButtons::onBackdropTouch(const Event& event) {
+void OverlayButtons::onBackdropTouch(const TouchEvent& event) {
   if (pressed_ != 0 && event.id == pressingTouch_) {
-    if (event.phase == "moved") {
+    if (event.phase == TouchPhase::Moved) {
       buttons_[pressed_ - 1]->setFillColor(kButtonFill);
-    } else if (event.phase == "ended" || event.phase == "cancelled") {
+    } else if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Cancelled) {
       setPressed(0);
     }
   }

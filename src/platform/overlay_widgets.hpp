@@ -37,9 +37,9 @@ class OverlayButtons final {
                                    Color labelColor);
 
   // A touch on button `index`; returns `index` when the button acts (it is released first), otherwise 0.
-  [[nodiscard]] int onButtonTouch(int index, const Event& event);
+  [[nodiscard]] int onButtonTouch(int index, const TouchEvent& event);
   // A touch on the backdrop.
-  void onBackdropTouch(const Event& event);
+  void onBackdropTouch(const TouchEvent& event);
   // Releases a held button without acting.
   void release() { setPressed(0); }
 

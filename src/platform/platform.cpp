@@ -119,6 +119,7 @@ Platform::~Platform() {
 void Platform::step() {
   const double now = impl_->clock->now();
   impl_->runtime.beginFrame(now);
+  impl_->transitions.beginFrame();
   impl_->timers.step(now);
   impl_->transitions.step(now);
   impl_->sprites.step(now);

@@ -7,45 +7,23 @@
 #include <vector>
 
 #include "platform/clock.hpp"
-#include "platform/contract_error.hpp"
 #include "platform/display.hpp"
+#include "platform/listener_list.hpp"
 
 namespace platform {
 
 namespace {
 
-struct Entry {
-  Listener fn;
-  bool alive = true;
-  std::weak_ptr<Handle::State> token;
-};
-
-using EntryList = std::vector<std::shared_ptr<Entry>>;
-
-struct Registry {
-  std::map<std::string, EntryList, std::less<>> byName;  // registration order
-
-  void remove(const std::string& name, Entry* e) {
-    e->alive = false;
-    auto it = byName.find(name);
-    if (it == byName.end()) return;
-    std::erase_if(it->second, [e](const std::shared_ptr<Entry>& p) { return p.get() == e; });
-    if (it->second.empty()) byName.erase(it);
-  }
-};
-
 struct TouchState {
   double xStart = 0, yStart = 0;
   double startTime = 0;
   double x = 0, y = 0;  // last position
+  // The object the touch was last delivered to through the focus; `held` tells an empty pointer from one
+  // whose object has died.
+  std::weak_ptr<DisplayObject> holder;
+  bool held = false;
+  bool orphaned = false;  // its holder was detached or destroyed: the rest of the touch goes nowhere
 };
-
-bool isTouchPhase(const std::string& phase) {
-  return phase == "began" || phase == "moved" || phase == "ended" || phase == "cancelled";
-}
-
-// Events that one listener consumes; the others are broadcast to every listener.
-bool newestFirst(const std::string& name) { return name == "key" || name == "touch" || name == "tap"; }
 
 // Whether the object still hangs under `root` (a candidate may be detached by an earlier handler).
 bool attachedTo(const DisplayObject& object, const Group& root) {
@@ -57,13 +35,19 @@ bool attachedTo(const DisplayObject& object, const Group& root) {
 }  // namespace
 
 struct Runtime::Impl {
-  Impl(Clock& c, Stage& s) : clock(c), stage(s), registry(std::make_shared<Registry>()) {}
+  Impl(Clock& c, Stage& s) : clock(c), stage(s) {}
 
   Clock& clock;
   Stage& stage;
-  std::shared_ptr<Registry> registry;
 
-  EntryList frameSnapshot;
+  ListenerList<void(const FrameEvent&)> frameListeners;
+  ConsumerList<bool(TouchEvent&)> touchListeners;
+  ConsumerList<bool(TapEvent&)> tapListeners;
+  ConsumerList<bool(const KeyEvent&)> keyListeners;
+  ListenerList<void(const SystemEvent&)> systemListeners;
+  ListenerList<void(const MemoryWarningEvent&)> memoryListeners;
+
+  ListenerList<void(const FrameEvent&)>::Snapshot frameSnapshot;
   bool haveFrameSnapshot = false;
 
   std::map<int, TouchState> touches;  // touches going on
@@ -93,28 +77,12 @@ struct Runtime::Impl {
     return globalFocus.lock();
   }
 
-  bool callListeners(const std::string& name, Event& event) {
-    auto it = registry->byName.find(name);
-    if (it == registry->byName.end()) return false;
-    const EntryList snapshot = it->second;
-    return walk(snapshot, newestFirst(name), event);
+  [[nodiscard]] bool onStage(const DisplayObject& object) const {
+    return attachedTo(object, stage) || attachedTo(object, stage.overlay());
   }
 
-  static bool walk(const EntryList& snapshot, bool oneConsumer, Event& event) {
-    if (oneConsumer) {
-      for (auto e = snapshot.rbegin(); e != snapshot.rend(); ++e)
-        if ((*e)->alive && (*e)->fn(event)) return true;
-      return false;
-    }
-    bool consumed = false;
-    for (const auto& e : snapshot)
-      if (e->alive && e->fn(event)) consumed = true;
-    return consumed;
-  }
-
-  Event touchEvent(const std::string& phase, int id, const TouchState& t, double now) const {
-    Event event;
-    event.name = "touch";
+  static TouchEvent touchEvent(TouchPhase phase, int id, const TouchState& t, double now) {
+    TouchEvent event;
     event.phase = phase;
     event.id = id;
     event.x = t.x;
@@ -125,38 +93,66 @@ struct Runtime::Impl {
     return event;
   }
 
-  // Hit-test candidates that listen for `listening` (all when empty), front to back, until one consumes.
-  bool deliverToCandidates(Event& event, const std::string& listening) {
+  // Hit-test candidates front to back until one consumes.
+  template <typename E, typename Deliver>
+  bool deliverToCandidates(E& event, Deliver deliver) {
     const Group& root = stage.overlayActive() ? static_cast<const Group&>(stage.overlay()) : stage;
     const auto candidates = hitTestStage(stage, {event.x, event.y});
     for (const auto& candidate : candidates) {
       if (!attachedTo(*candidate, root)) continue;
-      if (!listening.empty() && !candidate->hasEventListener(listening)) continue;
-      if (candidate->dispatchEvent(event)) return true;
+      if (deliver(*candidate, event)) return true;
     }
     return false;
   }
 
-  void deliverTouch(Event& event) {
+  // Drops every focus `object` holds for touch `id`.
+  void dropFocus(const DisplayObject& object, int id) {
+    if (auto it = idFocus.find(id); it != idFocus.end() && it->second.lock().get() == &object) idFocus.erase(it);
+    if (globalFocus.lock().get() == &object) globalFocus.reset();
+  }
+
+  void deliverTouch(TouchEvent& event, TouchState* touch) {
+    if (touch != nullptr && touch->orphaned) return;
     if (auto focused = effectiveFocus(event.id)) {
-      focused->dispatchEvent(event);
+      if (!onStage(*focused)) {
+        dropFocus(*focused, event.id);
+        if (touch != nullptr) touch->orphaned = true;
+        TouchEvent cancel = event;
+        cancel.phase = TouchPhase::Cancelled;
+        focused->dispatchTouch(cancel);
+        return;
+      }
+      if (touch != nullptr) {
+        touch->holder = focused;
+        touch->held = true;
+      }
+      focused->dispatchTouch(event);
       return;
     }
-    if (deliverToCandidates(event, "")) return;
-    callListeners("touch", event);
+    if (touch != nullptr && touch->held && touch->holder.expired()) {
+      touch->orphaned = true;
+      return;
+    }
+    if (deliverToCandidates(event, [](DisplayObject& o, TouchEvent& e) { return o.dispatchTouch(e); })) return;
+    if (!stage.overlayActive()) touchListeners.dispatch(event);
   }
 
-  void deliverTap(Event& event) {
-    if (deliverToCandidates(event, "tap")) return;
-    callListeners("tap", event);
+  void deliverTap(TapEvent& event) {
+    if (deliverToCandidates(event, [](DisplayObject& o, TapEvent& e) { return o.dispatchTap(e); })) return;
+    if (!stage.overlayActive()) tapListeners.dispatch(event);
   }
 
+  // Notes the holders a focus change leaves behind; a touch whose focus was released on purpose is no longer
+  // held, so its rest goes to the hit test again.
   void noteLosses(const std::map<int, std::shared_ptr<DisplayObject>>& before) {
-    for (const auto& entry : before) {
-      const int id = entry.first;
-      const auto& object = entry.second;
+    for (const auto& [id, object] : before) {
+      if (auto t = touches.find(id); t != touches.end()) {
+        const auto now = effectiveFocus(id);
+        t->second.holder = now;
+        t->second.held = now != nullptr;
+      }
       if (!object || effectiveFocus(id) == object) continue;
-      const bool queued = std::any_of(pending.begin(), pending.end(), [&](const PendingCancel& p) {
+      const bool queued = std::any_of(pending.begin(), pending.end(), [&, id = id](const PendingCancel& p) {
         return p.id == id && p.object.lock() == object;
       });
       if (!queued) pending.push_back({object, id});
@@ -178,72 +174,58 @@ struct Runtime::Impl {
       auto object = p.object.lock();
       auto touch = touches.find(p.id);
       if (!object || touch == touches.end() || effectiveFocus(p.id) == object) continue;
-      Event event = touchEvent("cancelled", p.id, touch->second, clock.now());
+      TouchEvent event = touchEvent(TouchPhase::Cancelled, p.id, touch->second, clock.now());
       DepthGuard guard(depth);
       cancelling = object.get();
       struct Clear {
         const DisplayObject*& slot;
         ~Clear() { slot = nullptr; }
       } clear{cancelling};
-      object->dispatchEvent(event);
+      object->dispatchTouch(event);
     }
   }
 };
 
 Runtime::Runtime(Clock& clock, Stage& stage) : impl_(std::make_unique<Impl>(clock, stage)) {}
 
-Runtime::~Runtime() {
-  for (const auto& [name, list] : impl_->registry->byName)
-    for (const auto& e : list) Handle::markDone(e->token);
-}
+Runtime::~Runtime() = default;
 
-Handle Runtime::addEventListener(const std::string& name, Listener listener) {
-  if (!listener) throw ContractError("Runtime: no listener for \"" + name + "\"");
-  auto entry = std::make_shared<Entry>();
-  entry->fn = std::move(listener);
-  std::weak_ptr<Registry> weakRegistry = impl_->registry;
-  std::weak_ptr<Entry> weakEntry = entry;
-  Handle handle([weakRegistry, weakEntry, name] {
-    auto r = weakRegistry.lock();
-    auto e = weakEntry.lock();
-    if (r && e && e->alive) r->remove(name, e.get());
-  });
-  entry->token = handle.token();
-  impl_->registry->byName[name].push_back(std::move(entry));
-  return handle;
+Handle Runtime::addFrameListener(FrameListener listener) { return impl_->frameListeners.add(std::move(listener)); }
+Handle Runtime::addTouchListener(TouchListener listener) { return impl_->touchListeners.add(std::move(listener)); }
+Handle Runtime::addTapListener(TapListener listener) { return impl_->tapListeners.add(std::move(listener)); }
+Handle Runtime::addKeyListener(KeyListener listener) { return impl_->keyListeners.add(std::move(listener)); }
+Handle Runtime::addSystemListener(SystemListener listener) {
+  return impl_->systemListeners.add(std::move(listener));
 }
-
-bool Runtime::hasEventListener(const std::string& name) const { return impl_->registry->byName.contains(name); }
+Handle Runtime::addMemoryWarningListener(MemoryWarningListener listener) {
+  return impl_->memoryListeners.add(std::move(listener));
+}
 
 void Runtime::beginFrame(double) {
-  auto it = impl_->registry->byName.find("enterFrame");
-  impl_->frameSnapshot = it == impl_->registry->byName.end() ? EntryList{} : it->second;
+  impl_->frameSnapshot = impl_->frameListeners.snapshot();
   impl_->haveFrameSnapshot = true;
 }
 
 void Runtime::dispatchEnterFrame(double now) {
   if (!impl_->haveFrameSnapshot) beginFrame(now);
-  const EntryList snapshot = std::move(impl_->frameSnapshot);
+  const auto snapshot = std::move(impl_->frameSnapshot);
   impl_->frameSnapshot.clear();
   impl_->haveFrameSnapshot = false;
-  Event event;
-  event.name = "enterFrame";
-  event.time = now;
+  const FrameEvent event{now};
   {
     Impl::DepthGuard guard(impl_->depth);
-    Impl::walk(snapshot, false, event);
+    ListenerList<void(const FrameEvent&)>::dispatch(snapshot, event);
   }
   impl_->flushCancels();
 }
 
-void Runtime::injectTouch(const std::string& phase, int id, double x, double y) {
-  if (!isTouchPhase(phase)) throw ContractError("Runtime: unknown touch phase \"" + phase + "\"");
+void Runtime::injectTouch(TouchPhase phase, int id, double x, double y) {
   Impl& m = *impl_;
   const double now = m.clock.now();
 
   TouchState state{x, y, now, x, y};
   bool known = false;
-  if (phase == "began") {
+  if (phase == TouchPhase::Began) {
     m.touches[id] = state;
   } else if (auto it = m.touches.find(id); it != m.touches.end()) {
     it->second.x = x;
@@ -252,13 +234,16 @@ void Runtime::injectTouch(const std::string& phase, int id, double x, double y) 
     known = true;
   }
 
-  Event event = m.touchEvent(phase, id, state, now);
+  TouchEvent event = Impl::touchEvent(phase, id, state, now);
   {
     Impl::DepthGuard guard(m.depth);
-    m.deliverTouch(event);
+    auto it = m.touches.find(id);
+    m.deliverTouch(event, it == m.touches.end() ? nullptr : &it->second);
   }
 
-  const bool finished = phase == "ended" || phase == "cancelled";
+  bool orphaned = false;
+  if (auto it = m.touches.find(id); it != m.touches.end()) orphaned = it->second.orphaned;
+  const bool finished = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
   if (finished) {
     m.touches.erase(id);
     m.idFocus.erase(id);
@@ -266,10 +251,9 @@ void Runtime::injectTouch(const std::string& phase, int id, double x, double y) 
   }
   m.flushCancels();
 
-  if (phase == "ended" && known && std::abs(x - state.xStart) < tapDistance &&
+  if (phase == TouchPhase::Ended && known && !orphaned && std::abs(x - state.xStart) < tapDistance &&
       std::abs(y - state.yStart) < tapDistance && now - state.startTime <= tapTime) {
-    Event tap;
-    tap.name = "tap";
+    TapEvent tap;
     tap.id = id;
     tap.x = x;
     tap.y = y;
@@ -320,38 +304,34 @@ std::shared_ptr<DisplayObject> Runtime::focus(std::optional<int> touchId) const 
   return touchId ? impl_->effectiveFocus(*touchId) : impl_->globalFocus.lock();
 }
 
-bool Runtime::injectKey(const std::string& phase, const std::string& keyName) {
-  Event event;
-  event.name = "key";
-  event.phase = phase;
-  event.keyName = keyName;
-  event.time = impl_->clock.now();
-  return dispatchEvent(event);
-}
-
-void Runtime::injectSystem(const std::string& type) {
-  Event event;
-  event.name = "system";
-  event.type = type;
-  event.time = impl_->clock.now();
-  dispatchEvent(event);
-}
-
-void Runtime::injectMemoryWarning() {
-  Event event;
-  event.name = "memoryWarning";
-  event.time = impl_->clock.now();
-  dispatchEvent(event);
-}
-
-bool Runtime::dispatchEvent(Event& event) {
+bool Runtime::injectKey(KeyPhase phase, const std::string& keyName) {
+  if (impl_->stage.overlayActive()) return true;
+  const KeyEvent event{phase, keyName, impl_->clock.now()};
   bool consumed = false;
   {
     Impl::DepthGuard guard(impl_->depth);
-    consumed = impl_->callListeners(event.name, event);
+    consumed = impl_->keyListeners.dispatch(event);
   }
   impl_->flushCancels();
   return consumed;
+}
+
+void Runtime::injectSystem(SystemEventType type) {
+  const SystemEvent event{type, impl_->clock.now()};
+  {
+    Impl::DepthGuard guard(impl_->depth);
+    impl_->systemListeners.dispatch(event);
+  }
+  impl_->flushCancels();
+}
+
+void Runtime::injectMemoryWarning() {
+  const MemoryWarningEvent event{impl_->clock.now()};
+  {
+    Impl::DepthGuard guard(impl_->depth);
+    impl_->memoryListeners.dispatch(event);
+  }
+  impl_->flushCancels();
 }
 
 }  // namespace platform

@@ -1,10 +1,10 @@
 #include "platform/social_network.hpp"
 
-#include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
 
+#include "platform/console.hpp"
 #include "platform/files.hpp"
 #include "platform/handle.hpp"
 #include "platform/timers.hpp"
@@ -69,7 +69,7 @@ class LocalSocialNetwork final : public SocialNetwork {
     if (options_.log) {
       options_.log(line);
     } else {
-      std::clog << line << '\n';
+      consoleLine(line);
     }
   }
 
@@ -99,7 +99,7 @@ class LocalSocialNetwork final : public SocialNetwork {
   // Hands the event to the listener on the next frame.
   void deliver(SocialEvent event) {
     std::erase_if(pending_, [](const Handle& h) { return !h.active(); });
-    pending_.push_back(timers_.performWithDelay(0, [this, event = std::move(event)](const Event&) {
+    pending_.push_back(timers_.performWithDelay(0, [this, event = std::move(event)](const TimerEvent&) {
       // Copied: the listener may log in again and replace itself.
       if (auto listener = listener_) listener(event);
     }));

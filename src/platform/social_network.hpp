@@ -35,7 +35,7 @@ class SocialNetwork {
 };
 
 struct LocalSocialNetworkOptions {
-  // Receives the service's log lines; empty: they go to the standard log stream.
+  // Receives the service's log lines; empty: they go to the console.
   std::function<void(const std::string&)> log;
 };
 

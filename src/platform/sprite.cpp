@@ -123,12 +123,24 @@ double Sprite::frameDuration() const {
   return sequence_->timeMs > 0 ? sequence_->timeMs / sequence_->frameCount : kAppFrameMs;
 }
 
-void Sprite::dispatch(const char* phase, double now) {
-  Event event;
-  event.name = "sprite";
-  event.phase = phase;
-  event.time = now;
-  dispatchEvent(event);
+std::string_view nameOf(SpritePhase phase) {
+  switch (phase) {
+    case SpritePhase::Next:
+      return "next";
+    case SpritePhase::Loop:
+      return "loop";
+    case SpritePhase::End:
+      return "end";
+  }
+  return {};
+}
+
+Handle Sprite::addSpriteListener(SpriteListener listener) { return listeners_.add(std::move(listener)); }
+
+void Sprite::dispatch(SpritePhase phase, double now) {
+  if (listeners_.empty()) return;
+  const auto keepAlive = std::static_pointer_cast<Sprite>(shared_from_this());
+  listeners_.dispatch(SpriteEvent{phase, now, keepAlive});
 }
 
 void Sprite::advance(double now) {
@@ -145,7 +157,7 @@ void Sprite::advance(double now) {
     elapsed_ = std::max(0.0, elapsed_ - duration);
     if (position_ + 1 < cycleLength()) {
       ++position_;
-      dispatch("next", now);
+      dispatch(SpritePhase::Next, now);
       continue;
     }
     const int total = repeats();
@@ -153,13 +165,13 @@ void Sprite::advance(double now) {
       playing_ = false;
       ended_ = true;
       elapsed_ = 0;
-      dispatch("end", now);
+      dispatch(SpritePhase::End, now);
       break;
     }
     ++cyclesDone_;
     position_ = 0;
-    dispatch("loop", now);
-    if (undisturbed()) dispatch("next", now);
+    dispatch(SpritePhase::Loop, now);
+    if (undisturbed()) dispatch(SpritePhase::Next, now);
   }
 }
 

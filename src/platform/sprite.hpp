@@ -2,26 +2,45 @@
 // Animated sprites over sprite sets, and the animator that steps them.
 //
 // A Sprite shows one frame of its current sequence, the untrimmed frame centred on its origin. While playing
-// it advances by clock time × its time scale (stepped by the SpriteAnimator once per frame) and dispatches
-// "sprite" events to its own listeners:
-//   "next"  after each frame change;
-//   "loop"  when the sequence starts over (just before that change's "next");
-//   "end"   when a sequence that does not repeat forever has shown its last frame for its time; the sprite
+// it advances by clock time × its time scale (stepped by the SpriteAnimator once per frame) and tells its sprite
+// listeners:
+//   Next  after each frame change;
+//   Loop  when the sequence starts over (just before that change's Next);
+//   End   when a sequence that does not repeat forever has shown its last frame for its time; the sprite
 //           then stops on that frame.
 // A sequence of n frames and time t shows each frame for t / n ms (1000 / 60 ms when t is 0). Forward and
 // back runs 1..n..2 (then 1 to finish a single bounce), each frame for the same time.
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display.hpp"
+#include "platform/listener_list.hpp"
 #include "platform/sprite_set.hpp"
 #include "platform/sprite_sheet.hpp"
 
 namespace platform {
 
 class Clock;
+class Sprite;
 class SpriteAnimator;
+
+// Next: the sprite moved on to its next frame; Loop: it started its sequence over; End: it stopped after its
+// last repeat.
+enum class SpritePhase { Next, Loop, End };
+
+struct SpriteEvent {
+  SpritePhase phase = SpritePhase::Next;
+  double time = 0;
+  std::weak_ptr<Sprite> target;
+};
+
+using SpriteListener = std::function<void(const SpriteEvent&)>;
+
+// "next" "loop" "end".
+std::string_view nameOf(SpritePhase phase);
 
 class Sprite final : public DisplayObject {
   struct Key {};
@@ -53,6 +72,10 @@ class Sprite final : public DisplayObject {
   [[nodiscard]] double timeScale() const { return timeScale_; }
   void setTimeScale(double scale);
 
+  // Called on every change of frame, loop and end, all listeners in registration order; the sprite is kept
+  // alive for the call. Dropping the handle removes the listener.
+  [[nodiscard]] Handle addSpriteListener(SpriteListener listener);
+
   [[nodiscard]] const std::shared_ptr<SpriteSet>& spriteSet() const { return set_; }
   // The sheet frame shown now.
   [[nodiscard]] const SpriteFrame& shownFrame() const;
@@ -77,9 +100,10 @@ class Sprite final : public DisplayObject {
   [[nodiscard]] double frameDuration() const;
   // Called by the animator with the clock's time.
   void advance(double now);
-  void dispatch(const char* phase, double now);
+  void dispatch(SpritePhase phase, double now);
 
   std::shared_ptr<SpriteSet> set_;
+  ListenerList<void(const SpriteEvent&)> listeners_;
   std::shared_ptr<const SpriteSequence> sequence_;
   int position_ = 0;  // in the sequence's cycle (see frameAt)
   int cyclesDone_ = 0;

@@ -1,11 +1,13 @@
 #pragma once
 // Delayed and repeated calls on the platform clock, fired by step() once per frame.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "platform/events.hpp"
 #include "platform/handle.hpp"
+#include "platform/listener_list.hpp"
 
 namespace platform {
 
@@ -13,6 +15,9 @@ class Clock;
 
 class Timers final {
  public:
+  // The one timing rule of the platform's clocks: a time `due` has come at `now` when due <= now + dueTolerance.
+  static constexpr double dueTolerance = 1e-6;
+
   explicit Timers(Clock& clock);
   ~Timers();
   Timers(const Timers&) = delete;
@@ -20,13 +25,14 @@ class Timers final {
 
   // Calls fn `delayMs` after now, `iterations` times (0: until cancelled), each firing `delayMs` after the
   // previous one's due time (a late frame does not shift later firings, nor make them catch up in a burst).
-  // fn receives an Event named "timer" with `count` (1-based firing number) and `time`. A delay of 0 fires on
-  // the next step. Dropping the handle cancels; after the last firing the handle is inactive.
-  // Negative iterations are a contract error.
-  [[nodiscard]] Handle performWithDelay(double delayMs, std::function<void(const Event&)> fn, int iterations = 1);
+  // fn receives the 1-based firing number and the step's time. A delay of 0 fires on the next step. Dropping
+  // the handle cancels; after the last firing the handle is inactive. Negative iterations are a contract error.
+  [[nodiscard]] Handle performWithDelay(double delayMs, TimerListener fn, int iterations = 1);
 
-  // Fires every timer that is due at `now`, ordered by due time and then creation, each at most once. A timer
-  // created during the step waits for the next one; one cancelled during the step before its turn stays silent.
+  // Fires every timer that is due at `now` (due within dueTolerance of it, so that delays that are whole
+  // numbers of milliseconds meet frame times of k·1000/60 on the frame they name), ordered by due time and then
+  // creation, each at most once. A timer created during the step waits for the next one; one cancelled during the
+  // step before its turn stays silent.
   void step(double now);
 
   // Stops the timer's countdown, keeping the time left; resume() continues it from the clock's now. Both return
@@ -38,9 +44,10 @@ class Timers final {
   [[nodiscard]] std::size_t size() const;
 
  private:
-  struct Registry;
+  struct Timer;
   Clock& clock_;
-  std::shared_ptr<Registry> registry_;
+  std::uint64_t nextSeq_ = 1;
+  Registry<Timer> registry_;
 };
 
 }  // namespace platform

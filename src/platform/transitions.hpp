@@ -2,7 +2,8 @@
 // Property transitions of display objects and tweens of free numbers, stepped once per frame on the platform
 // clock.
 //
-// Timeline: a transition made at clock time T starts at T + delay, at the first step at or after that time;
+// Timeline: a transition made at clock time T starts at T + delay, at the first step at or after that time
+// (within Timers::dueTolerance) among the steps of frames that began after it was made;
 // it then reads its start values and calls onStart. Each step sets the properties to
 // ease(now − start, time, begin, end − begin); the step at or after start + time sets the end values exactly and
 // then calls onComplete. Cancelling (cancel(), dropping the handle, cancelAll) never calls onComplete. The
@@ -17,6 +18,7 @@
 #include "platform/display.hpp"
 #include "platform/ease.hpp"
 #include "platform/handle.hpp"
+#include "platform/listener_list.hpp"
 
 namespace platform {
 
@@ -52,8 +54,11 @@ class Transitions final {
   [[nodiscard]] Handle tween(double from, double to, TransitionParams params,
                              std::function<void(double)> onUpdate);
 
-  // Advances every transition made before this step, in creation order. One made or cancelled during the step
-  // (by a callback) is not advanced in it.
+  // Takes the snapshot of the transitions the frame's step advances: one made later in the frame (by a timer
+  // or a frame listener) waits for the next frame.
+  void beginFrame();
+  // Advances every transition of the snapshot (taken here when beginFrame was not called), in creation order.
+  // One made or cancelled during the step (by a callback) is not advanced in it.
   void step(double now);
 
   // Cancels every transition of the target, without completion.
@@ -63,9 +68,13 @@ class Transitions final {
   [[nodiscard]] std::size_t size() const;
 
  private:
-  struct Registry;
+  struct Transition;
+  Handle add(Transition transition);
+
   Clock& clock_;
-  std::shared_ptr<Registry> registry_;
+  Registry<Transition> registry_;
+  Registry<Transition>::Snapshot frameSnapshot_;
+  bool haveFrameSnapshot_ = false;
 };
 
 }  // namespace platform

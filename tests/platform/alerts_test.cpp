@@ -32,7 +32,7 @@ class AlertsTest : public ::testing::Test {
     // Everything that reaches the stage below the overlay is counted.
     catcher->setHitTestable(true);
     stage->insert(catcher);
-    catcherListener = catcher->addEventListener("touch", [this](const Event&) {
+    catcherListener = catcher->addTouchListener([this](const TouchEvent&) {
       ++stageTouches;
       return true;
     });
@@ -47,10 +47,10 @@ class AlertsTest : public ::testing::Test {
     EXPECT_NE(text, nullptr) << label;
     return text ? text->localToContent({0, 0}) : Point{};
   }
-  void touch(const std::string& phase, Point p) { runtime.injectTouch(phase, 1, p.x, p.y); }
+  void touch(TouchPhase phase, Point p) { runtime.injectTouch(phase, 1, p.x, p.y); }
   void tap(Point p) {
-    touch("began", p);
-    touch("ended", p);
+    touch(TouchPhase::Began, p);
+    touch(TouchPhase::Ended, p);
   }
   // The button shape under a label (the label itself is the first candidate).
   std::shared_ptr<RoundedRect> buttonAt(Point p) {
@@ -121,32 +121,32 @@ TEST_F(AlertsTest, ButtonActsOnlyOnReleaseOverItselfAndShowsItsPressedLook) {
   ASSERT_NE(shape, nullptr);
   const Color idle = shape->fillColor();
 
-  touch("began", one);
+  touch(TouchPhase::Began, one);
   EXPECT_NE(shape->fillColor(), idle);
-  touch("moved", outside);
+  touch(TouchPhase::Moved, outside);
   EXPECT_EQ(shape->fillColor(), idle);
-  touch("moved", one);
+  touch(TouchPhase::Moved, one);
   EXPECT_NE(shape->fillColor(), idle);
-  touch("moved", outside);
-  touch("ended", outside);
+  touch(TouchPhase::Moved, outside);
+  touch(TouchPhase::Ended, outside);
   EXPECT_EQ(shape->fillColor(), idle);
 
   struct Path {
     Point from, to;
   };
   for (const Path& path : {Path{one, two}, Path{outside, one}, Path{two, outside}}) {
-    touch("began", path.from);
-    touch("ended", path.to);
+    touch(TouchPhase::Began, path.from);
+    touch(TouchPhase::Ended, path.to);
   }
-  touch("began", one);
-  touch("cancelled", one);
-  touch("ended", one);  // an end after the cancel belongs to no press
+  touch(TouchPhase::Began, one);
+  touch(TouchPhase::Cancelled, one);
+  touch(TouchPhase::Ended, one);  // an end after the cancel belongs to no press
   EXPECT_TRUE(answers.empty());
   EXPECT_TRUE(alerts.isShowing());
 
-  touch("began", two);
-  touch("moved", outside);
-  touch("ended", two);
+  touch(TouchPhase::Began, two);
+  touch(TouchPhase::Moved, outside);
+  touch(TouchPhase::Ended, two);
   EXPECT_EQ(answers, std::vector<int>{2});
 }
 

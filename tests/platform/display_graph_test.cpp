@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,10 +11,12 @@
 #include "platform/clock.hpp"
 #include "platform/contract_error.hpp"
 #include "platform/display.hpp"
+#include "platform/files.hpp"
 #include "platform/fixed_text_measurer.hpp"
 #include "platform/headless/recording_audio_device.hpp"
 #include "platform/headless/recording_shell.hpp"
 #include "platform/platform.hpp"
+#include "support/temp_dir.hpp"
 
 namespace platform {
 namespace {
@@ -88,6 +91,26 @@ TEST(DisplayTree, RemovingTheOnlyOwnerDoesNotFreeTooEarly) {
   EXPECT_EQ(g->numChildren(), 0);
 }
 
+TEST(DisplayTree, FindByNameDepthFirstInDrawingOrder) {
+  auto root = Group::create();
+  auto inner = Group::create();
+  auto deep = Rect::create(0, 0, 1, 1);
+  auto shallow = Rect::create(0, 0, 1, 1);
+  deep->setName("btnPlay");
+  shallow->setName("btnPlay");
+  inner->setName("panel");
+  inner->insert(deep);
+  root->insert(inner);
+  root->insert(shallow);
+  EXPECT_EQ(root->findByName("btnPlay"), deep);  // the first in drawing order, depth first
+  EXPECT_EQ(root->findByName("panel"), inner);
+  EXPECT_EQ(root->findByName("nothing"), nullptr);
+  EXPECT_EQ(root->findByName(""), nullptr);        // unnamed objects are not found by the empty name
+  EXPECT_EQ(inner->findByName("panel"), nullptr);  // itself is not a descendant
+  deep->removeSelf();
+  EXPECT_EQ(root->findByName("btnPlay"), shallow);
+}
+
 TEST(DisplayTree, InsertRejectsCyclesAndNull) {
   auto outer = Group::create(), inner = Group::create();
   outer->insert(inner);
@@ -126,6 +149,21 @@ TEST(DisplayProperties, GetSetAndConstruction) {
   auto rr = RoundedRect::create(0, 0, 20, 10, 3);
   EXPECT_EQ(rr->x(), 10);
   EXPECT_EQ(rr->y(), 5);
+}
+
+TEST(DisplayImage, LoadReportsAMissingFile) {
+  testsupport::TempDir root("dogrun-images");
+  std::filesystem::create_directories(root.path() / "graphics");
+  std::ofstream(root.path() / "graphics" / "plain.png") << "x";
+  std::ofstream(root.path() / "graphics" / "only@2.png") << "x";
+  const Files files(root.path(), root.path() / "docs");
+  EXPECT_NE(Image::load(files, "graphics/plain.png", 10, 10), nullptr);
+  const auto twin = Image::load(files, "graphics/only.png", 10, 10);  // its "@2" twin is there
+  ASSERT_NE(twin, nullptr);
+  EXPECT_EQ(twin->path(), "graphics/only.png");
+  EXPECT_EQ(Image::load(files, "graphics/missing.png", 10, 10), nullptr);
+  EXPECT_EQ(Image::load(files, "../outside.png", 10, 10), nullptr);
+  EXPECT_EQ(Image::load(files, "", 10, 10), nullptr);
 }
 
 TEST(DisplayTransform, QuarterTurnsAreExactAndClockwise) {
@@ -336,49 +374,43 @@ TEST(DisplayReference, RawOffsetMovesTheObjectAndScalesRotateAroundIt) {
 
 // --- listeners
 
-Event named(const char* name) {
-  Event e;
-  e.name = name;
-  return e;
-}
-
 TEST(DisplayListeners, NewestFirstStopsAtConsumerAndSetsTarget) {
   auto r = Rect::create(0, 0, 1, 1);
   struct {
     std::vector<std::string> log;
   } calls;
-  auto h1 = r->addEventListener("touch", [&](const Event& e) {
+  auto h1 = r->addTouchListener([&](const TouchEvent& e) {
     calls.log.push_back("first");
     EXPECT_EQ(e.target.lock(), r);
     return false;
   });
-  auto h2 = r->addEventListener("touch", [&](const Event&) {
+  auto h2 = r->addTouchListener([&](const TouchEvent&) {
     calls.log.push_back("second");
     return false;
   });
-  auto other = r->addEventListener("tap", [&](const Event&) {
+  auto other = r->addTapListener([&](const TapEvent&) {
     calls.log.push_back("tap");
     return true;
   });
-  Event touch = named("touch");
-  EXPECT_FALSE(r->dispatchEvent(touch));
+  TouchEvent touch;
+  EXPECT_FALSE(r->dispatchTouch(touch));
   EXPECT_EQ(calls.log, (std::vector<std::string>{"second", "first"}));
 
-  auto consumer = r->addEventListener("touch", [&](const Event&) {
+  auto consumer = r->addTouchListener([&](const TouchEvent&) {
     calls.log.push_back("consumer");
     return true;
   });
   calls.log.clear();
-  EXPECT_TRUE(r->dispatchEvent(touch));
+  EXPECT_TRUE(r->dispatchTouch(touch));
   EXPECT_EQ(calls.log, (std::vector<std::string>{"consumer"}));
 
   consumer.cancel();
   h1.cancel();
   h2 = Handle();  // dropping a handle removes its listener as well
-  EXPECT_FALSE(r->hasEventListener("touch"));
-  EXPECT_TRUE(r->hasEventListener("tap"));
+  EXPECT_FALSE(r->hasTouchListener());
+  EXPECT_TRUE(r->hasTapListener());
   calls.log.clear();
-  EXPECT_FALSE(r->dispatchEvent(touch));
+  EXPECT_FALSE(r->dispatchTouch(touch));
   EXPECT_TRUE(calls.log.empty());
 }
 
@@ -399,25 +431,25 @@ TEST(DisplayListeners, RemovalAndAdditionDuringDispatch) {
     std::vector<std::string> log;
     Handle handles[3];
     Handle added;
-    handles[0] = r->addEventListener("touch", [&](const Event&) {
+    handles[0] = r->addTouchListener([&](const TouchEvent&) {
       log.push_back("a");
       return false;
     });
-    handles[1] = r->addEventListener("touch", [&](const Event&) {
+    handles[1] = r->addTouchListener([&](const TouchEvent&) {
       log.push_back("b");
       handles[c.cancelWhich].cancel();
-      added = r->addEventListener("touch", [&](const Event&) {
+      added = r->addTouchListener([&](const TouchEvent&) {
         log.push_back("added");
         return false;
       });
       return false;
     });
-    handles[2] = r->addEventListener("touch", [&](const Event&) {
+    handles[2] = r->addTouchListener([&](const TouchEvent&) {
       log.push_back("c");
       return false;
     });
-    Event e = named("touch");
-    r->dispatchEvent(e);
+    TouchEvent e;
+    r->dispatchTouch(e);
     EXPECT_EQ(log, c.expected) << c.what;
   }
 }
@@ -427,18 +459,18 @@ TEST(DisplayListeners, ObjectRemovedDuringItsOwnDispatchStaysAlive) {
   g->insert(Rect::create(0, 0, 1, 1));
   DisplayObject* raw = g->child(0).get();
   std::vector<std::string> log;
-  auto later = raw->addEventListener("tap", [&](const Event&) {
+  auto later = raw->addTapListener([&](const TapEvent&) {
     log.push_back("later");
     return false;
   });
-  auto remover = raw->addEventListener("tap", [&](const Event& e) {
+  auto remover = raw->addTapListener([&](const TapEvent& e) {
     log.push_back("remover");
     g->remove(0);  // drops the last owner
     EXPECT_NE(e.target.lock(), nullptr);
     return false;
   });
-  Event e = named("tap");
-  EXPECT_FALSE(raw->dispatchEvent(e));
+  TapEvent e;
+  EXPECT_FALSE(raw->dispatchTap(e));
   EXPECT_EQ(log, (std::vector<std::string>{"remover", "later"}));
   EXPECT_TRUE(e.target.expired());
   // The handles outlive their object: cancelling them now does nothing.
@@ -451,12 +483,13 @@ TEST(DisplayListeners, DetachedObjectKeepsItsListenersAndEmptyOnesAreRejected) {
   auto r = Rect::create(0, 0, 1, 1);
   g->insert(r);
   int calls = 0;
-  auto h = r->addEventListener("touch", [&](const Event&) { return ++calls > 0; });
+  auto h = r->addTouchListener([&](const TouchEvent&) { return ++calls > 0; });
   r->removeSelf();
-  Event e = named("touch");
-  EXPECT_TRUE(r->dispatchEvent(e));
+  TouchEvent e;
+  EXPECT_TRUE(r->dispatchTouch(e));
   EXPECT_EQ(calls, 1);
-  EXPECT_THROW(r->addEventListener("touch", Listener{}), ContractError);
+  EXPECT_THROW((void)r->addTouchListener(TouchListener{}), ContractError);
+  EXPECT_THROW((void)r->addTapListener(TapListener{}), ContractError);
 }
 
 // --- text

@@ -56,8 +56,8 @@ class LocalGameNetworkTest : public ::testing::Test {
     return all;
   }
   void tap(Point p) {
-    runtime.injectTouch("began", 1, p.x, p.y);
-    runtime.injectTouch("ended", 1, p.x, p.y);
+    runtime.injectTouch(TouchPhase::Began, 1, p.x, p.y);
+    runtime.injectTouch(TouchPhase::Ended, 1, p.x, p.y);
   }
 
   testsupport::TempDir folder{"game_network_test"};  // declared first: the members below use it

@@ -22,14 +22,13 @@ TEST(PlatformFrame, TimersThenTransitionsThenPerFrameListeners) {
   auto box = platform::Rect::create(0, 0, 10, 10);
   p.stage().insert(box);
 
-  auto timer = p.timers().performWithDelay(0, [&](const platform::Event&) { order.push_back("timer"); });
+  auto timer = p.timers().performWithDelay(0, [&](const platform::TimerEvent&) { order.push_back("timer"); });
   platform::TransitionParams params;
   params.time = 1000.0 / 60.0;
   params.onComplete = [&] { order.push_back("transition done"); };
   auto move = p.transitions().to(box, {{platform::Property::X, 100}}, params);
-  auto frame = p.runtime().addEventListener("enterFrame", [&](const platform::Event&) {
+  auto frame = p.runtime().addFrameListener([&](const platform::FrameEvent&) {
     order.push_back("enterFrame x=" + std::to_string(static_cast<int>(box->x())));
-    return false;
   });
 
   d.runFrames(2);
@@ -44,12 +43,8 @@ TEST(PlatformFrame, ListenerAddedDuringAFrameStartsOnTheNext) {
   auto& rt = d.platform().runtime();
   int late = 0;
   platform::Handle lateHandle;
-  auto first = rt.addEventListener("enterFrame", [&](const platform::Event&) {
-    if (!lateHandle) lateHandle = rt.addEventListener("enterFrame", [&](const platform::Event&) {
-      ++late;
-      return false;
-    });
-    return false;
+  auto first = rt.addFrameListener([&](const platform::FrameEvent&) {
+    if (!lateHandle) lateHandle = rt.addFrameListener([&](const platform::FrameEvent&) { ++late; });
   });
   d.tick();
   EXPECT_EQ(late, 0);
@@ -62,8 +57,8 @@ TEST(PlatformFrame, TapReachesTheObjectUnderTheFinger) {
   auto button = platform::Rect::create(100, 100, 50, 30);
   d.platform().stage().insert(button);
   std::vector<std::string> phases;
-  auto h = button->addEventListener("touch", [&](const platform::Event& e) {
-    phases.push_back(e.phase);
+  auto h = button->addTouchListener([&](const platform::TouchEvent& e) {
+    phases.emplace_back(platform::nameOf(e.phase));
     return true;
   });
   d.tap(*button);

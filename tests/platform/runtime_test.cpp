@@ -24,26 +24,33 @@ class RuntimeTest : public ::testing::Test {
     clock.advanceFrames(1);
     const double now = clock.now();
     runtime.beginFrame(now);
+    transitions.beginFrame();
     timers.step(now);
     transitions.step(now);
     runtime.dispatchEnterFrame(now);
   }
 
-  // A 100 × 100 square with its top-left corner at (left, top), logging "<name>:<event name>:<phase>:<id>".
+  // A 100 × 100 square with its top-left corner at (left, top), logging "<name>:<phase>:<id>".
   std::shared_ptr<Rect> square(const std::string& name, double left, double top, bool consumes,
                                Group* parent = nullptr) {
     auto r = Rect::create(left, top, 100, 100);
     (parent ? *parent : static_cast<Group&>(*stage)).insert(r);
-    keep.push_back(r->addEventListener("touch", [this, name, consumes](const Event& e) {
-      log.push_back(name + ":" + e.phase + ":" + std::to_string(e.id));
+    keep.push_back(r->addTouchListener([this, name, consumes](const TouchEvent& e) {
+      log.push_back(name + ":" + std::string(nameOf(e.phase)) + ":" + std::to_string(e.id));
       return consumes;
     }));
     return r;
   }
 
-  Handle runtimeListener(const std::string& event, const std::string& name, bool consumes) {
-    return runtime.addEventListener(event, [this, name, consumes](const Event& e) {
-      log.push_back(name + ":" + e.phase + ":" + std::to_string(e.id));
+  Handle runtimeTouchListener(const std::string& name, bool consumes) {
+    return runtime.addTouchListener([this, name, consumes](const TouchEvent& e) {
+      log.push_back(name + ":" + std::string(nameOf(e.phase)) + ":" + std::to_string(e.id));
+      return consumes;
+    });
+  }
+  Handle runtimeTapListener(const std::string& name, bool consumes) {
+    return runtime.addTapListener([this, name, consumes](const TapEvent& e) {
+      log.push_back(name + ":tap:" + std::to_string(e.id));
       return consumes;
     });
   }
@@ -62,28 +69,21 @@ TEST_F(RuntimeTest, FrameOrderAndRegistrationsDuringAFrameStartOnTheNext) {
   Handle lateFrame, fromFrame, zeroTimer, tween;
   Handle tick = timers.performWithDelay(
       0,
-      [&](const Event&) {
+      [&](const TimerEvent&) {
         order.push_back("timer");
-        if (!lateFrame)
-          lateFrame = runtime.addEventListener("enterFrame", [&](const Event&) {
-            order.push_back("late");
-            return false;
-          });
+        if (!lateFrame) lateFrame = runtime.addFrameListener([&](const FrameEvent&) { order.push_back("late"); });
       },
       0);
   TransitionParams params;
   params.time = 1000;
   Handle move = transitions.tween(0, 1, params, [&](double) { order.push_back("transition"); });
-  Handle first = runtime.addEventListener("enterFrame", [&](const Event& e) {
+  Handle first = runtime.addFrameListener([&](const FrameEvent& e) {
     EXPECT_EQ(e.time, clock.now());
     order.push_back("frame1");
-    if (!zeroTimer) zeroTimer = timers.performWithDelay(0, [&](const Event&) { order.push_back("zero"); });
+    if (!zeroTimer) zeroTimer = timers.performWithDelay(0, [&](const TimerEvent&) { order.push_back("zero"); });
     return false;
   });
-  Handle second = runtime.addEventListener("enterFrame", [&](const Event&) {
-    order.push_back("frame2");
-    return true;  // per-frame listeners all run whatever they return
-  });
+  Handle second = runtime.addFrameListener([&](const FrameEvent&) { order.push_back("frame2"); });
 
   frame();
   EXPECT_EQ(order, (Log{"timer", "transition", "frame1", "frame2"}));
@@ -95,24 +95,23 @@ TEST_F(RuntimeTest, FrameOrderAndRegistrationsDuringAFrameStartOnTheNext) {
 TEST_F(RuntimeTest, RemovingPerFrameListenersDuringTheWalk) {
   Log order;
   Handle a, b, c;
-  a = runtime.addEventListener("enterFrame", [&](const Event&) {
+  a = runtime.addFrameListener([&](const FrameEvent&) {
     order.push_back("a");
     a.cancel();  // itself
     c.cancel();  // one not yet called
     return false;
   });
-  b = runtime.addEventListener("enterFrame", [&](const Event&) {
+  b = runtime.addFrameListener([&](const FrameEvent&) {
     order.push_back("b");
     return false;
   });
-  c = runtime.addEventListener("enterFrame", [&](const Event&) {
+  c = runtime.addFrameListener([&](const FrameEvent&) {
     order.push_back("c");
     return false;
   });
   frame();
   frame();
   EXPECT_EQ(order, (Log{"a", "b", "b"}));
-  EXPECT_FALSE(runtime.hasEventListener("nothing"));
 }
 
 struct Delivery {
@@ -127,8 +126,8 @@ TEST_P(TouchDelivery, CandidatesFrontToBackThenRuntime) {
   const Delivery& d = GetParam();
   square("bottom", 0, 0, d.bottomConsumes);
   square("top", 50, 50, d.topConsumes);
-  Handle fallback = runtimeListener("touch", "runtime", false);
-  runtime.injectTouch("began", 3, 75, 75);  // inside both
+  Handle fallback = runtimeTouchListener("runtime", false);
+  runtime.injectTouch(TouchPhase::Began, 3, 75, 75);  // inside both
   EXPECT_EQ(log, d.expected);
 }
 
@@ -141,48 +140,68 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RuntimeTest, TouchEventCarriesItsStartAndTheClockTime) {
-  std::vector<Event> seen;
+  std::vector<TouchEvent> seen;
   auto r = Rect::create(0, 0, 480, 320);
   stage->insert(r);
-  Handle h = r->addEventListener("touch", [&](const Event& e) {
+  Handle h = r->addTouchListener([&](const TouchEvent& e) {
     seen.push_back(e);
     return true;
   });
-  runtime.injectTouch("began", 1, 10, 20);
+  runtime.injectTouch(TouchPhase::Began, 1, 10, 20);
   clock.advanceFrames(3);
-  runtime.injectTouch("began", 2, 200, 100);
-  runtime.injectTouch("moved", 1, 30, 40);
-  runtime.injectTouch("moved", 2, 210, 110);
+  runtime.injectTouch(TouchPhase::Began, 2, 200, 100);
+  runtime.injectTouch(TouchPhase::Moved, 1, 30, 40);
+  runtime.injectTouch(TouchPhase::Moved, 2, 210, 110);
   ASSERT_EQ(seen.size(), 4u);
-  EXPECT_EQ(seen[2].phase, "moved");
+  EXPECT_EQ(seen[2].phase, TouchPhase::Moved);
   EXPECT_EQ(seen[2].x, 30);
   EXPECT_EQ(seen[2].xStart, 10);
   EXPECT_EQ(seen[2].yStart, 20);
   EXPECT_EQ(seen[2].time, 50);
   EXPECT_EQ(seen[3].xStart, 200);
   EXPECT_EQ(seen[3].target.lock(), r);
-  EXPECT_THROW(runtime.injectTouch("pressed", 1, 0, 0), ContractError);
 }
 
-TEST_F(RuntimeTest, OverlayShieldsTheStage) {
-  square("stage", 0, 0, true);
-  square("overlayItem", 300, 0, false, &stage->overlay());
-  Handle fallback = runtimeListener("touch", "runtime", false);
-  runtime.injectTouch("began", 1, 50, 50);  // over the stage's square, not the overlay's
-  EXPECT_EQ(log, (Log{"runtime:began:1"}));
+TEST_F(RuntimeTest, OverlayIsModalForTouchesTapsAndKeys) {
+  auto onStage = square("stage", 0, 0, true);
+  Handle stageTap = onStage->addTapListener([&](const TapEvent&) {
+    log.emplace_back("stage:tap");
+    return true;
+  });
+  auto item = square("overlayItem", 300, 0, false, &stage->overlay());
+  Handle fallback = runtimeTouchListener("runtime", false);
+  Handle fallbackTap = runtimeTapListener("runtime", true);
+  Handle key = runtime.addKeyListener([&](const KeyEvent&) {
+    log.emplace_back("key");
+    return false;
+  });
+  runtime.injectTouch(TouchPhase::Began, 1, 50, 50);  // over the stage's square, not the overlay's
+  runtime.injectTouch(TouchPhase::Ended, 1, 50, 50);
+  EXPECT_TRUE(runtime.injectKey(KeyPhase::Down, "back"));
+  EXPECT_TRUE(runtime.injectKey(KeyPhase::Up, "back"));
+  EXPECT_EQ(log, Log{});
+  runtime.injectTouch(TouchPhase::Began, 2, 350, 50);  // the overlay's own objects still get theirs
+  EXPECT_EQ(log, (Log{"overlayItem:began:2"}));
+
+  item->removeSelf();  // overlay empty: everything reaches the stage and the runtime again
+  log.clear();
+  runtime.injectTouch(TouchPhase::Began, 3, 50, 50);
+  runtime.injectTouch(TouchPhase::Ended, 3, 50, 50);
+  EXPECT_FALSE(runtime.injectKey(KeyPhase::Down, "back"));
+  EXPECT_EQ(log, (Log{"stage:began:3", "stage:ended:3", "stage:tap", "key"}));
 }
 
 TEST_F(RuntimeTest, CandidateDetachedDuringTheWalkIsSkipped) {
   auto bottom = square("bottom", 0, 0, true);
   auto top = Rect::create(0, 0, 100, 100);
   stage->insert(top);
-  Handle h = top->addEventListener("touch", [&](const Event&) {
+  Handle h = top->addTouchListener([&](const TouchEvent&) {
     log.push_back("top");
     bottom->removeSelf();
     return false;
   });
-  Handle fallback = runtimeListener("touch", "runtime", false);
-  runtime.injectTouch("began", 1, 50, 50);
+  Handle fallback = runtimeTouchListener("runtime", false);
+  runtime.injectTouch(TouchPhase::Began, 1, 50, 50);
   EXPECT_EQ(log, (Log{"top", "runtime:began:1"}));
 }
 
@@ -191,23 +210,23 @@ TEST_F(RuntimeTest, FocusPerTouchIdAndForAllTouches) {
   square("b", 200, 0, true);
 
   runtime.setFocus(a, 1);
-  runtime.injectTouch("began", 1, 250, 50);  // over b, goes to a
-  runtime.injectTouch("began", 2, 250, 50);  // no focus for id 2: hit test
-  runtime.injectTouch("ended", 1, 250, 50);  // id 1's focus ends with its touch
-  runtime.injectTouch("ended", 2, 250, 50);
-  runtime.injectTouch("began", 1, 250, 50);
-  runtime.injectTouch("ended", 1, 250, 50);
+  runtime.injectTouch(TouchPhase::Began, 1, 250, 50);  // over b, goes to a
+  runtime.injectTouch(TouchPhase::Began, 2, 250, 50);  // no focus for id 2: hit test
+  runtime.injectTouch(TouchPhase::Ended, 1, 250, 50);  // id 1's focus ends with its touch
+  runtime.injectTouch(TouchPhase::Ended, 2, 250, 50);
+  runtime.injectTouch(TouchPhase::Began, 1, 250, 50);
+  runtime.injectTouch(TouchPhase::Ended, 1, 250, 50);
   EXPECT_EQ(log, (Log{"a:began:1", "b:began:2", "a:ended:1", "b:ended:2", "b:began:1", "b:ended:1"}));
   EXPECT_EQ(runtime.focus(1), nullptr);
 
   log.clear();
-  runtime.injectTouch("began", 5, 50, 50);
+  runtime.injectTouch(TouchPhase::Began, 5, 50, 50);
   runtime.setFocus(a);
-  runtime.injectTouch("began", 6, 250, 50);
+  runtime.injectTouch(TouchPhase::Began, 6, 250, 50);
   EXPECT_EQ(runtime.focus(6), a);
-  runtime.injectTouch("ended", 5, 250, 50);
+  runtime.injectTouch(TouchPhase::Ended, 5, 250, 50);
   EXPECT_EQ(runtime.focus(), a);  // touch 6 goes on
-  runtime.injectTouch("ended", 6, 250, 50);
+  runtime.injectTouch(TouchPhase::Ended, 6, 250, 50);
   EXPECT_EQ(runtime.focus(), nullptr);  // no touch left
   EXPECT_EQ(log, (Log{"a:began:5", "a:began:6", "a:ended:5", "a:ended:6"}));
 }
@@ -217,7 +236,7 @@ TEST_F(RuntimeTest, FocusedObjectGoneFallsBackToTheHitTest) {
   auto gone = Rect::create(300, 0, 10, 10);
   runtime.setFocus(gone);
   gone.reset();
-  runtime.injectTouch("began", 1, 50, 50);
+  runtime.injectTouch(TouchPhase::Began, 1, 50, 50);
   EXPECT_EQ(log, (Log{"b:began:1"}));
 }
 
@@ -225,21 +244,21 @@ TEST_F(RuntimeTest, LosingFocusMidTouchGivesOneCancelled) {
   auto a = square("a", 0, 0, true);
   auto b = Rect::create(200, 0, 100, 100);
   stage->insert(b);
-  Handle h = b->addEventListener("touch", [&](const Event& e) {
-    log.push_back("b:" + e.phase + ":" + std::to_string(e.id));
-    if (e.phase == "began") {
+  Handle h = b->addTouchListener([&](const TouchEvent& e) {
+    log.push_back("b:" + std::string(nameOf(e.phase)) + ":" + std::to_string(e.id));
+    if (e.phase == TouchPhase::Began) {
       runtime.setFocus(b);
       runtime.setFocus(b);  // again: still one loss for a
       log.push_back("b took focus");
     }
     return true;
   });
-  runtime.injectTouch("began", 1, 50, 50);
+  runtime.injectTouch(TouchPhase::Began, 1, 50, 50);
   runtime.setFocus(a, 1);
-  runtime.injectTouch("moved", 1, 60, 60);
-  runtime.injectTouch("began", 2, 250, 50);  // b takes the focus for all touches
-  runtime.injectTouch("moved", 1, 70, 70);   // now goes to b
-  runtime.injectTouch("ended", 1, 70, 70);
+  runtime.injectTouch(TouchPhase::Moved, 1, 60, 60);
+  runtime.injectTouch(TouchPhase::Began, 2, 250, 50);  // b takes the focus for all touches
+  runtime.injectTouch(TouchPhase::Moved, 1, 70, 70);   // now goes to b
+  runtime.injectTouch(TouchPhase::Ended, 1, 70, 70);
   EXPECT_EQ(log, (Log{"a:began:1", "a:moved:1", "b:began:2", "b took focus", "a:cancelled:1", "b:moved:1",
                       "b:ended:1"}));
 }
@@ -247,20 +266,20 @@ TEST_F(RuntimeTest, LosingFocusMidTouchGivesOneCancelled) {
 TEST_F(RuntimeTest, ReleasingFocusOnItsOwnEndGivesNoCancelled) {
   auto a = Rect::create(0, 0, 100, 100);
   stage->insert(a);
-  Handle h = a->addEventListener("touch", [&](const Event& e) {
-    log.push_back("a:" + e.phase);
-    if (e.phase == "began") runtime.setFocus(a, e.id);
-    if (e.phase == "ended") runtime.setFocus(nullptr, e.id);
+  Handle h = a->addTouchListener([&](const TouchEvent& e) {
+    log.push_back("a:" + std::string(nameOf(e.phase)));
+    if (e.phase == TouchPhase::Began) runtime.setFocus(a, e.id);
+    if (e.phase == TouchPhase::Ended) runtime.setFocus(nullptr, e.id);
     return true;
   });
-  runtime.injectTouch("began", 1, 50, 50);
-  runtime.injectTouch("moved", 1, 300, 300);
-  runtime.injectTouch("ended", 1, 300, 300);
+  runtime.injectTouch(TouchPhase::Began, 1, 50, 50);
+  runtime.injectTouch(TouchPhase::Moved, 1, 300, 300);
+  runtime.injectTouch(TouchPhase::Ended, 1, 300, 300);
   EXPECT_EQ(log, (Log{"a:began", "a:moved", "a:ended"}));
 
   // Taken away from outside while the touch goes on (a dialog closing, say): one "cancelled".
   log.clear();
-  runtime.injectTouch("began", 1, 50, 50);
+  runtime.injectTouch(TouchPhase::Began, 1, 50, 50);
   runtime.setFocus(nullptr);
   runtime.setFocus(nullptr);
   EXPECT_EQ(log, (Log{"a:began", "a:cancelled"}));
@@ -272,13 +291,13 @@ TEST_F(RuntimeTest, LoserReleasingOnItsCancelledKeepsTheNewHoldersFocus) {
   stage->insert(a);
   stage->insert(b);
   // A control that holds the focus for all touches while pressed and releases all of it when cancelled.
-  Handle h = a->addEventListener("touch", [&](const Event& e) {
-    log.push_back("a:" + e.phase);
-    if (e.phase == "began") runtime.setFocus(a);
-    if (e.phase == "cancelled") runtime.setFocus(nullptr);
+  Handle h = a->addTouchListener([&](const TouchEvent& e) {
+    log.push_back("a:" + std::string(nameOf(e.phase)));
+    if (e.phase == TouchPhase::Began) runtime.setFocus(a);
+    if (e.phase == TouchPhase::Cancelled) runtime.setFocus(nullptr);
     return true;
   });
-  runtime.injectTouch("began", 1, 50, 50);
+  runtime.injectTouch(TouchPhase::Began, 1, 50, 50);
   runtime.setFocus(b);
   EXPECT_EQ(log, (Log{"a:began", "a:cancelled"}));
   EXPECT_EQ(runtime.focus(), b);
@@ -289,13 +308,13 @@ TEST_F(RuntimeTest, FocusTakenDuringDispatchDoesNotStopIt) {
   square("bottom", 0, 0, true);
   auto top = Rect::create(0, 0, 100, 100);
   stage->insert(top);
-  Handle h = top->addEventListener("touch", [&](const Event& e) {
-    log.push_back("top:" + e.phase);
-    if (e.phase == "began") runtime.setFocus(top);
+  Handle h = top->addTouchListener([&](const TouchEvent& e) {
+    log.push_back("top:" + std::string(nameOf(e.phase)));
+    if (e.phase == TouchPhase::Began) runtime.setFocus(top);
     return false;
   });
-  runtime.injectTouch("began", 1, 50, 50);
-  runtime.injectTouch("moved", 1, 55, 55);
+  runtime.injectTouch(TouchPhase::Began, 1, 50, 50);
+  runtime.injectTouch(TouchPhase::Moved, 1, 55, 55);
   EXPECT_EQ(log, (Log{"top:began", "bottom:began:1", "top:moved"}));
 }
 
@@ -311,15 +330,15 @@ TEST_P(Taps, ShortStillTouchesAreTaps) {
   const TapCase& c = GetParam();
   auto r = square("r", 0, 0, true);
   int taps = 0;
-  Handle h = r->addEventListener("tap", [&](const Event& e) {
+  Handle h = r->addTapListener([&](const TapEvent& e) {
     EXPECT_EQ(e.numTaps, 1);
     EXPECT_EQ(e.x, 50 + c.dx);
     ++taps;
     return true;
   });
-  runtime.injectTouch("began", 1, 50, 50);
+  runtime.injectTouch(TouchPhase::Began, 1, 50, 50);
   clock.advanceFrames(c.framesHeld);
-  runtime.injectTouch("ended", 1, 50 + c.dx, 50 + c.dy);
+  runtime.injectTouch(TouchPhase::Ended, 1, 50 + c.dx, 50 + c.dy);
   EXPECT_EQ(taps, c.tap ? 1 : 0);
 }
 
@@ -331,80 +350,78 @@ INSTANTIATE_TEST_SUITE_P(Runtime, Taps,
 TEST_F(RuntimeTest, TapGoesToTapListenersThenRuntimeAndNotAfterCancel) {
   auto below = Rect::create(0, 0, 100, 100);
   stage->insert(below);
-  Handle tapBelow = below->addEventListener("tap", [&](const Event&) {
+  Handle tapBelow = below->addTapListener([&](const TapEvent&) {
     log.push_back("below:tap");
     return false;
   });
   square("above", 0, 0, true);  // consumes touches, has no tap listener
-  Handle fallback = runtimeListener("tap", "runtime", true);
-  runtime.injectTouch("began", 1, 50, 50);
-  runtime.injectTouch("ended", 1, 50, 50);
-  runtime.injectTouch("began", 1, 50, 50);
-  runtime.injectTouch("cancelled", 1, 50, 50);
-  EXPECT_EQ(log, (Log{"above:began:1", "above:ended:1", "below:tap", "runtime::1", "above:began:1",
+  Handle fallback = runtimeTapListener("runtime", true);
+  runtime.injectTouch(TouchPhase::Began, 1, 50, 50);
+  runtime.injectTouch(TouchPhase::Ended, 1, 50, 50);
+  runtime.injectTouch(TouchPhase::Began, 1, 50, 50);
+  runtime.injectTouch(TouchPhase::Cancelled, 1, 50, 50);
+  EXPECT_EQ(log, (Log{"above:began:1", "above:ended:1", "below:tap", "runtime:tap:1", "above:began:1",
                       "above:cancelled:1"}));
 }
 
 TEST_F(RuntimeTest, KeysGoNewestFirstAndStopAtTheConsumer) {
   Log order;
   Handle older, middle, newest, added;
-  older = runtime.addEventListener("key", [&](const Event& e) {
-    order.push_back("older:" + e.phase + ":" + e.keyName);
+  older = runtime.addKeyListener([&](const KeyEvent& e) {
+    order.push_back("older:" + std::string(nameOf(e.phase)) + ":" + e.keyName);
     return true;
   });
-  middle = runtime.addEventListener("key", [&](const Event&) {
+  middle = runtime.addKeyListener([&](const KeyEvent&) {
     order.push_back("middle");
     return false;
   });
-  newest = runtime.addEventListener("key", [&](const Event& e) {
+  newest = runtime.addKeyListener([&](const KeyEvent& e) {
     order.push_back("newest");
-    if (e.phase == "up") older.cancel();  // not yet called: skipped
+    if (e.phase == KeyPhase::Up) older.cancel();  // not yet called: skipped
     if (!added)
-      added = runtime.addEventListener("key", [&](const Event&) {
+      added = runtime.addKeyListener([&](const KeyEvent&) {
         order.push_back("added");
         return true;
       });
     return false;
   });
-  EXPECT_TRUE(runtime.injectKey("down", "back"));
+  EXPECT_TRUE(runtime.injectKey(KeyPhase::Down, "back"));
   EXPECT_EQ(order, (Log{"newest", "middle", "older:down:back"}));
   order.clear();
   added.cancel();
-  EXPECT_FALSE(runtime.injectKey("up", "back"));
+  EXPECT_FALSE(runtime.injectKey(KeyPhase::Up, "back"));
   EXPECT_EQ(order, (Log{"newest", "middle"}));
   order.clear();
-  EXPECT_TRUE(runtime.injectKey("down", "back"));  // the one added during the last walk is newest now
+  EXPECT_TRUE(runtime.injectKey(KeyPhase::Down, "back"));  // the one added during the last walk is newest now
   EXPECT_EQ(order, (Log{"added"}));
 }
 
 TEST_F(RuntimeTest, SystemEventsAndMemoryWarningsReachEveryListenerInOrder) {
   Log order;
-  Handle a = runtime.addEventListener("system", [&](const Event& e) {
-    order.push_back("a:" + e.type);
-    return true;
+  Handle a = runtime.addSystemListener(
+      [&](const SystemEvent& e) { order.push_back("a:" + std::string(nameOf(e.type))); });
+  Handle b = runtime.addSystemListener(
+      [&](const SystemEvent& e) { order.push_back("b:" + std::string(nameOf(e.type))); });
+  Handle m = runtime.addMemoryWarningListener([&](const MemoryWarningEvent& e) {
+    EXPECT_EQ(e.time, clock.now());
+    order.push_back("memoryWarning");
   });
-  Handle b = runtime.addEventListener("system", [&](const Event& e) {
-    order.push_back("b:" + e.type);
-    return false;
-  });
-  Handle m = runtime.addEventListener("memoryWarning", [&](const Event& e) {
-    order.push_back(e.name);
-    return false;
-  });
-  for (const char* type : {"applicationStart", "applicationSuspend", "applicationResume", "applicationExit"})
+  for (const auto type :
+       {SystemEventType::Start, SystemEventType::Suspend, SystemEventType::Resume, SystemEventType::Exit})
     runtime.injectSystem(type);
   runtime.injectMemoryWarning();
   EXPECT_EQ(order, (Log{"a:applicationStart", "b:applicationStart", "a:applicationSuspend", "b:applicationSuspend",
                         "a:applicationResume", "b:applicationResume", "a:applicationExit", "b:applicationExit",
                         "memoryWarning"}));
-  EXPECT_THROW((void)runtime.addEventListener("system", nullptr), ContractError);
+  EXPECT_THROW((void)runtime.addSystemListener(nullptr), ContractError);
+  EXPECT_THROW((void)runtime.addTouchListener(nullptr), ContractError);
 }
 
 TEST(Runtime, HandlesOutliveTheRuntime) {
   VirtualClock clock;
   auto stage = Stage::create();
   auto runtime = std::make_unique<Runtime>(clock, *stage);
-  Handle h = runtime->addEventListener("enterFrame", [](const Event&) { return false; });
+  Handle h = runtime->addFrameListener([](const FrameEvent&) {});
   runtime.reset();
   EXPECT_FALSE(h.active());
 }

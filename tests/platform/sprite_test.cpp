@@ -43,10 +43,10 @@ class SpriteTest : public ::testing::Test {
     return sprite;
   }
   void listen(Sprite& sprite) {
-    listeners.push_back(sprite.addEventListener("sprite", [this, &sprite](const Event& e) {
+    listeners.push_back(sprite.addSpriteListener([this, &sprite](const SpriteEvent& e) {
       EXPECT_EQ(e.target.lock().get(), &sprite);
-      log.push_back(std::to_string(clock.frame()) + " " + e.phase + " " + std::to_string(sprite.currentFrame()));
-      return false;
+      log.push_back(std::to_string(clock.frame()) + " " + std::string(nameOf(e.phase)) + " " +
+                    std::to_string(sprite.currentFrame()));
     }));
   }
   void runFrames(int n) {
@@ -181,21 +181,21 @@ TEST_F(SpriteTest, ListenersMayTakeOverDuringAStep) {
   auto sprite = makeSprite();
   set->addSequence("once", 1, 2, 0, 1);
   set->addSequence("after", 3, 3, 0, 0);
-  auto takeOver = sprite->addEventListener("sprite", [&](const Event& e) {
-    if (e.phase == "end") {
+  auto takeOver = sprite->addSpriteListener([&](const SpriteEvent& e) {
+    if (e.phase == SpritePhase::End) {
       sprite->prepare("after");
       sprite->play();
     }
-    return false;
   });
   sprite->setTimeScale(4);  // four frame times per step: the rest of the step after the end is dropped
   sprite->prepare("once");
   sprite->play();
   runFrames(1);
-  EXPECT_EQ(log, (std::vector<std::string>{"1 next 2", "1 end 1"}));  // "after" already prepared
+  // Sprite listeners run in registration order: the log sees the end on frame 2, before the take-over.
+  EXPECT_EQ(log, (std::vector<std::string>{"1 next 2", "1 end 2"}));
   EXPECT_EQ(sprite->sequence(), "after");
   runFrames(1);
-  EXPECT_EQ(log, (std::vector<std::string>{"1 next 2", "1 end 1", "2 next 2", "2 next 3", "2 loop 1", "2 next 1",
+  EXPECT_EQ(log, (std::vector<std::string>{"1 next 2", "1 end 2", "2 next 2", "2 next 3", "2 loop 1", "2 next 1",
                                            "2 next 2"}));
 }
 
@@ -204,9 +204,8 @@ TEST_F(SpriteTest, TheAnimatorHoldsSpritesWeakly) {
   auto dropped = Sprite::create(set);
   auto dropsItself = Sprite::create(set);
   std::shared_ptr<Sprite> self = dropsItself;
-  auto handle = dropsItself->addEventListener("sprite", [&](const Event&) {
+  auto handle = dropsItself->addSpriteListener([&](const SpriteEvent&) {
     self.reset();  // the last owner lets go during the step
-    return false;
   });
   for (auto* s : {kept.get(), dropped.get(), dropsItself.get()}) s->play();
   dropsItself.reset();

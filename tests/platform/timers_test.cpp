@@ -61,8 +61,7 @@ TEST_P(TimerSchedule, FiresAtTheDueFramesWithCounts) {
   std::vector<int> counts;
   Handle h = timers.performWithDelay(
       s.delay,
-      [&](const Event& e) {
-        EXPECT_EQ(e.name, "timer");
+      [&](const TimerEvent& e) {
         EXPECT_EQ(e.time, clock.now());
         firedAt.push_back(clock.frame());
         counts.push_back(e.count);
@@ -86,9 +85,9 @@ INSTANTIATE_TEST_SUITE_P(Timers, TimerSchedule,
 
 TEST_F(TimersTest, DueTimeThenCreationOrder) {
   std::vector<std::string> order;
-  Handle a = timers.performWithDelay(50, [&](const Event&) { order.push_back("a"); });
-  Handle b = timers.performWithDelay(30, [&](const Event&) { order.push_back("b"); });
-  Handle c = timers.performWithDelay(30, [&](const Event&) { order.push_back("c"); });
+  Handle a = timers.performWithDelay(50, [&](const TimerEvent&) { order.push_back("a"); });
+  Handle b = timers.performWithDelay(30, [&](const TimerEvent&) { order.push_back("b"); });
+  Handle c = timers.performWithDelay(30, [&](const TimerEvent&) { order.push_back("c"); });
   timers.step(100);
   EXPECT_EQ(order, (std::vector<std::string>{"b", "c", "a"}));
 }
@@ -96,7 +95,7 @@ TEST_F(TimersTest, DueTimeThenCreationOrder) {
 TEST_F(TimersTest, LateStepFiresOnceAndDoesNotBurst) {
   int fired = 0;
   Handle h = timers.performWithDelay(
-      100, [&](const Event&) { ++fired; }, 0);
+      100, [&](const TimerEvent&) { ++fired; }, 0);
   timers.step(1000);  // ten periods late
   EXPECT_EQ(fired, 1);
   timers.step(1050);
@@ -109,14 +108,14 @@ TEST_F(TimersTest, CancellingInsideCallbacks) {
   std::vector<std::string> order;
   Handle later;
   Handle self;
-  Handle first = timers.performWithDelay(10, [&](const Event&) {
+  Handle first = timers.performWithDelay(10, [&](const TimerEvent&) {
     order.push_back("first");
     later.cancel();  // due in this same step, after this one
   });
-  later = timers.performWithDelay(10, [&](const Event&) { order.push_back("later"); });
+  later = timers.performWithDelay(10, [&](const TimerEvent&) { order.push_back("later"); });
   self = timers.performWithDelay(
       10,
-      [&](const Event& e) {
+      [&](const TimerEvent& e) {
         order.push_back("self" + std::to_string(e.count));
         if (e.count == 2) self.cancel();
       },
@@ -131,8 +130,8 @@ TEST_F(TimersTest, CancellingInsideCallbacks) {
 TEST_F(TimersTest, TimerMadeInsideATimerWaitsForTheNextStep) {
   std::vector<std::int64_t> innerAt;
   Handle inner;
-  Handle outer = timers.performWithDelay(0, [&](const Event&) {
-    inner = timers.performWithDelay(0, [&](const Event&) { innerAt.push_back(clock.frame()); });
+  Handle outer = timers.performWithDelay(0, [&](const TimerEvent&) {
+    inner = timers.performWithDelay(0, [&](const TimerEvent&) { innerAt.push_back(clock.frame()); });
   });
   frame();
   EXPECT_TRUE(innerAt.empty());
@@ -143,9 +142,9 @@ TEST_F(TimersTest, TimerMadeInsideATimerWaitsForTheNextStep) {
 TEST_F(TimersTest, DroppingTheHandleCancelsReleasingItDoesNot) {
   int dropped = 0, released = 0;
   {
-    Handle h = timers.performWithDelay(0, [&](const Event&) { ++dropped; });
+    Handle h = timers.performWithDelay(0, [&](const TimerEvent&) { ++dropped; });
   }
-  timers.performWithDelay(0, [&](const Event&) { ++released; }).release();
+  timers.performWithDelay(0, [&](const TimerEvent&) { ++released; }).release();
   frames(2);
   EXPECT_EQ(dropped, 0);
   EXPECT_EQ(released, 1);
@@ -153,7 +152,7 @@ TEST_F(TimersTest, DroppingTheHandleCancelsReleasingItDoesNot) {
 
 TEST_F(TimersTest, PauseKeepsTheTimeLeft) {
   std::vector<std::int64_t> firedAt;
-  Handle h = timers.performWithDelay(1000, [&](const Event&) { firedAt.push_back(clock.frame()); });
+  Handle h = timers.performWithDelay(1000, [&](const TimerEvent&) { firedAt.push_back(clock.frame()); });
   frames(24);  // 400 ms
   EXPECT_TRUE(timers.pause(h));
   EXPECT_FALSE(timers.pause(h));
@@ -170,10 +169,10 @@ TEST_F(TimersTest, PauseKeepsTheTimeLeft) {
 TEST(Timers, RegistryGoneBeforeHandlesOrDuringAStep) {
   VirtualClock clock;
   auto timers = std::make_unique<Timers>(clock);
-  Handle survivor = timers->performWithDelay(0, [](const Event&) {});
+  Handle survivor = timers->performWithDelay(0, [](const TimerEvent&) {});
   int secondFired = 0;
-  Handle killer = timers->performWithDelay(0, [&](const Event&) { timers.reset(); });
-  Handle second = timers->performWithDelay(0, [&](const Event&) { ++secondFired; });
+  Handle killer = timers->performWithDelay(0, [&](const TimerEvent&) { timers.reset(); });
+  Handle second = timers->performWithDelay(0, [&](const TimerEvent&) { ++secondFired; });
   clock.advanceFrames(1);
   timers->step(clock.now());  // the 2nd callback destroys the registry; the 3rd must not run
   EXPECT_FALSE(timers);
@@ -186,7 +185,7 @@ TEST(Timers, ContractErrors) {
   VirtualClock clock;
   Timers timers(clock);
   EXPECT_THROW((void)timers.performWithDelay(
-                   10, [](const Event&) {}, -1),
+                   10, [](const TimerEvent&) {}, -1),
                ContractError);
   EXPECT_THROW((void)timers.performWithDelay(10, nullptr), ContractError);
 }

@@ -121,14 +121,20 @@ bool HeadlessDriver::runUntil(const std::function<bool()>& done, int maxFrames) 
   return done();
 }
 
-void HeadlessDriver::touch(const std::string& phase, double x, double y, int id) {
+void HeadlessDriver::touch(platform::TouchPhase phase, double x, double y, int id) {
   platform_->runtime().injectTouch(phase, id, x, y);
 }
 
+void HeadlessDriver::touch(std::string_view phase, double x, double y, int id) {
+  const auto typed = platform::touchPhaseNamed(phase);
+  if (!typed) throw std::logic_error("unknown touch phase \"" + std::string(phase) + "\"");
+  touch(*typed, x, y, id);
+}
+
 void HeadlessDriver::tap(double x, double y, int id) {
-  touch("began", x, y, id);
+  touch(platform::TouchPhase::Began, x, y, id);
   tick();
-  touch("ended", x, y, id);
+  touch(platform::TouchPhase::Ended, x, y, id);
   tick();
 }
 
@@ -138,34 +144,34 @@ void HeadlessDriver::tap(const platform::DisplayObject& object, int id) {
 }
 
 void HeadlessDriver::hold(double x, double y, double ms, int id) {
-  touch("began", x, y, id);
+  touch(platform::TouchPhase::Began, x, y, id);
   runFor(ms);
-  touch("ended", x, y, id);
+  touch(platform::TouchPhase::Ended, x, y, id);
   tick();
 }
 
 void HeadlessDriver::swipe(platform::Point from, platform::Point to, double ms, int id) {
-  touch("began", from.x, from.y, id);
+  touch(platform::TouchPhase::Began, from.x, from.y, id);
   const double start = now();
   const double end = start + ms;
   while (now() < end) {
     tick();
     const double t = ms > 0 ? std::min(1.0, (now() - start) / ms) : 1.0;
-    touch("moved", from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, id);
+    touch(platform::TouchPhase::Moved, from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, id);
   }
-  touch("ended", to.x, to.y, id);
+  touch(platform::TouchPhase::Ended, to.x, to.y, id);
   tick();
 }
 
 bool HeadlessDriver::back() {
-  const bool consumed = platform_->runtime().injectKey("down", "back");
-  platform_->runtime().injectKey("up", "back");
+  const bool consumed = platform_->runtime().injectKey(platform::KeyPhase::Down, "back");
+  platform_->runtime().injectKey(platform::KeyPhase::Up, "back");
   return consumed;
 }
 
-void HeadlessDriver::suspend() { platform_->runtime().injectSystem("applicationSuspend"); }
-void HeadlessDriver::resume() { platform_->runtime().injectSystem("applicationResume"); }
-void HeadlessDriver::exitApp() { platform_->runtime().injectSystem("applicationExit"); }
+void HeadlessDriver::suspend() { platform_->runtime().injectSystem(platform::SystemEventType::Suspend); }
+void HeadlessDriver::resume() { platform_->runtime().injectSystem(platform::SystemEventType::Resume); }
+void HeadlessDriver::exitApp() { platform_->runtime().injectSystem(platform::SystemEventType::Exit); }
 void HeadlessDriver::memoryWarning() { platform_->runtime().injectMemoryWarning(); }
 
 std::vector<std::shared_ptr<platform::DisplayObject>> HeadlessDriver::findAll(

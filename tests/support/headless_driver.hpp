@@ -6,9 +6,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/display.hpp"
+#include "platform/events.hpp"
 #include "platform/platform.hpp"
 
 namespace platform {
@@ -65,7 +67,9 @@ class HeadlessDriver final {
   bool runUntil(const std::function<bool()>& done, int maxFrames = 60 * 60);
 
   // Input, through the runtime's real dispatch (focus, hit test, taps).
-  void touch(const std::string& phase, double x, double y, int id = 1);
+  void touch(platform::TouchPhase phase, double x, double y, int id = 1);
+  // The phase by its name ("began", "moved", "ended", "cancelled"); any other is a logic error.
+  void touch(std::string_view phase, double x, double y, int id = 1);
   // began, a frame, ended, a frame.
   void tap(double x, double y, int id = 1);
   void tap(const platform::DisplayObject& object, int id = 1);

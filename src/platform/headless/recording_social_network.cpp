@@ -71,7 +71,7 @@ int RecordingSocialNetwork::loginCount() const {
 
 void RecordingSocialNetwork::deliver(SocialEvent event) {
   std::erase_if(pending_, [](const Handle& h) { return !h.active(); });
-  pending_.push_back(timers_.performWithDelay(0, [this, event = std::move(event)](const Event&) {
+  pending_.push_back(timers_.performWithDelay(0, [this, event = std::move(event)](const TimerEvent&) {
     if (auto listener = listener_) listener(event);
   }));
 }

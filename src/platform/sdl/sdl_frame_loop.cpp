@@ -29,7 +29,7 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
   int run(Platform& platform) override {
     Runtime& runtime = platform.runtime();
     if (!options_.viewport) viewport_ = &platform.viewport();
-    runtime.injectSystem("applicationStart");
+    runtime.injectSystem(SystemEventType::Start);
     const double fps = platform.viewport().config().fps > 0 ? platform.viewport().config().fps : 60;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const auto period = static_cast<Uint64>(static_cast<double>(frequency) / fps);
@@ -82,31 +82,31 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
     return mx >= 0 && my >= 0 && mx < win.width && my < win.height;
   }
 
-  void touch(Runtime& runtime, const char* phase, int mx, int my) {
+  void touch(Runtime& runtime, TouchPhase phase, int mx, int my) {
     const Point p = toContent(mx, my);
     runtime.injectTouch(phase, kTouchId, p.x, p.y);
   }
 
   void endTouch(Runtime& runtime, int mx, int my) {
     pressed_ = false;
-    touch(runtime, "ended", mx, my);
+    touch(runtime, TouchPhase::Ended, mx, my);
   }
 
   void suspend(Runtime& runtime) {
     if (suspended_) return;
     suspended_ = true;
-    runtime.injectSystem("applicationSuspend");
+    runtime.injectSystem(SystemEventType::Suspend);
   }
 
   void resume(Runtime& runtime) {
     if (!suspended_) return;
     suspended_ = false;
-    runtime.injectSystem("applicationResume");
+    runtime.injectSystem(SystemEventType::Resume);
   }
 
   bool quit(Runtime& runtime) {
     done_ = true;
-    runtime.injectSystem("applicationExit");
+    runtime.injectSystem(SystemEventType::Exit);
     return false;
   }
 
@@ -138,7 +138,7 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
           pressed_ = true;
           lastX_ = e.button.x;
           lastY_ = e.button.y;
-          touch(runtime, "began", e.button.x, e.button.y);
+          touch(runtime, TouchPhase::Began, e.button.x, e.button.y);
         }
         break;
       case SDL_MOUSEMOTION:
@@ -149,7 +149,7 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
           } else {
             lastX_ = e.motion.x;
             lastY_ = e.motion.y;
-            touch(runtime, "moved", e.motion.x, e.motion.y);
+            touch(runtime, TouchPhase::Moved, e.motion.x, e.motion.y);
           }
         }
         break;
@@ -159,7 +159,7 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
       case SDL_KEYDOWN:
       case SDL_KEYUP:
         if (options_.profile == DeviceProfile::Android && e.key.keysym.sym == SDLK_ESCAPE && e.key.repeat == 0) {
-          runtime.injectKey(e.type == SDL_KEYDOWN ? "down" : "up", "back");
+          runtime.injectKey(e.type == SDL_KEYDOWN ? KeyPhase::Down : KeyPhase::Up, "back");
         }
         break;
       case SDL_APP_LOWMEMORY:

@@ -1,38 +1,18 @@
 #include "vandrel/io/ConsoleOutput.hpp"
 
-#include <cstdio>
 #include <utility>
+
+#include "platform/console.hpp"
 
 namespace vandrel {
 
-namespace {
+void ConsoleOutput::printLine(std::string_view line) { platform::Console::instance().printLine(line); }
 
-struct State {
-  ConsoleOutput::Sink sink;
-  bool unbuffered = false;
-};
-
-State& state() {
-  static State s;
-  return s;
+ConsoleOutput::Sink ConsoleOutput::swapSink(Sink sink) {
+  return platform::Console::instance().swapSink(std::move(sink));
 }
 
-}  // namespace
-
-void ConsoleOutput::printLine(std::string_view line) {
-  State& s = state();
-  if (s.sink) {
-    s.sink(line);
-    return;
-  }
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fputc('\n', stdout);
-  if (s.unbuffered) std::fflush(stdout);
-}
-
-ConsoleOutput::Sink ConsoleOutput::swapSink(Sink sink) { return std::exchange(state().sink, std::move(sink)); }
-
-void ConsoleOutput::setUnbuffered(bool unbuffered) { state().unbuffered = unbuffered; }
+void ConsoleOutput::setUnbuffered(bool unbuffered) { platform::Console::instance().setUnbuffered(unbuffered); }
 
 ScopedConsoleCapture::ScopedConsoleCapture()
     : previous_(ConsoleOutput::swapSink([this](std::string_view line) { lines_.emplace_back(line); })) {}

@@ -1,6 +1,6 @@
 #pragma once
-// The console output: the program's standard output, one line per call. Tests swap the sink to capture what is
-// printed; production code never redirects std::cout.
+// The console output: the platform console (standard output unless swapped), one line per call. Tests swap the
+// sink to capture what is printed; production code never redirects std::cout.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -77,18 +77,17 @@ class SdlHostTest : public ::testing::Test {
     host_ = makeSdlFrameLoop(*window_, options);
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // what opening the window reported
-    listeners_.push_back(runtime_.addEventListener("touch", [this](const Event& e) {
-      log_.push_back("touch " + e.phase + " " + std::to_string(e.id) + " " + number(e.x) + " " + number(e.y));
+    listeners_.push_back(runtime_.addTouchListener([this](const TouchEvent& e) {
+      log_.push_back("touch " + std::string(nameOf(e.phase)) + " " + std::to_string(e.id) + " " + number(e.x) +
+                     " " + number(e.y));
       return false;
     }));
-    listeners_.push_back(runtime_.addEventListener("key", [this](const Event& e) {
-      log_.push_back("key " + e.phase + " " + e.keyName);
+    listeners_.push_back(runtime_.addKeyListener([this](const KeyEvent& e) {
+      log_.push_back("key " + std::string(nameOf(e.phase)) + " " + e.keyName);
       return true;
     }));
-    listeners_.push_back(runtime_.addEventListener("system", [this](const Event& e) {
-      log_.push_back("system " + e.type);
-      return false;
-    }));
+    listeners_.push_back(runtime_.addSystemListener(
+        [this](const SystemEvent& e) { log_.push_back("system " + std::string(nameOf(e.type))); }));
   }
 
   // Pushes the events and lets the host translate them; returns what pumpEvents answered.
@@ -187,14 +186,9 @@ TEST(SdlHostRunTest, RunsTheFrameCountThenWritesTheScreenshotAndExits) {
   platform.stage().insert(red);
 
   std::vector<std::string> log;
-  auto frames = platform.runtime().addEventListener("enterFrame", [&](const Event&) {
-    log.push_back("frame");
-    return false;
-  });
-  auto system = platform.runtime().addEventListener("system", [&](const Event& e) {
-    log.push_back(e.type);
-    return false;
-  });
+  auto frames = platform.runtime().addFrameListener([&](const FrameEvent&) { log.push_back("frame"); });
+  auto system =
+      platform.runtime().addSystemListener([&](const SystemEvent& e) { log.emplace_back(nameOf(e.type)); });
 
   const auto shot = dir.path() / "last.png";
   FrameLoopOptions hostOptions;

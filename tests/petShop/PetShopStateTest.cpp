@@ -24,7 +24,7 @@ const char* const kThemes[] = {"theme_shanghai", "theme_medieval", "theme_mounta
                                "theme_night",    "theme_space",    "theme_train"};
 
 std::string fixture(const char* name) {
-  return vandrel::readWholeFile(fs::path(DOGRUN_SOURCE_DIR) / "tests/game/data" / name).content.value();
+  return vandrel::readWholeFile(fs::path(DOGRUN_SOURCE_DIR) / "tests/petShop/data" / name).content.value();
 }
 
 class Inventory : public ::testing::Test {
