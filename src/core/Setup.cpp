@@ -1,17 +1,17 @@
 #include "core/Setup.hpp"
 
-#include "game/CatalogueJson.hpp"
 #include "platform/contract_error.hpp"
 #include "platform/data_modules.hpp"
 #include "platform/display_config.hpp"
 #include "platform/files.hpp"
 #include "vandrel/io/ConsoleOutput.hpp"
+#include "vandrel/io/RecordReader.hpp"
 
 namespace game {
 
 namespace {
 
-platform::Size size(const catalogue::RecordReader& r) { return {r.number("width"), r.number("height")}; }
+platform::Size size(const vandrel::RecordReader& r) { return {r.number("width"), r.number("height")}; }
 
 }  // namespace
 
@@ -42,7 +42,7 @@ const std::string& Setup::gameNetworkId(std::string_view key) const {
 }
 
 Setup Setup::fromJson(const nlohmann::json& j) {
-  const catalogue::RecordReader r(j, "setup");
+  const vandrel::RecordReader r(j, "setup");
   Setup s;
   s.openfeintEnabled = r.flag("openfeintEnabled");
   s.game_network_init_delay = r.number("game_network_init_delay");
@@ -71,7 +71,7 @@ Setup Setup::fromJson(const nlohmann::json& j) {
     if (!id.is_number_integer()) r.fail("customTrack", "holds an item that is not an integer");
     s.customTrack.push_back(id.get<int>());
   }
-  const catalogue::RecordReader g = r.child("game");
+  const vandrel::RecordReader g = r.child("game");
   s.game.fps = g.number("fps");
   s.game.close_city_x_to_position_ratio = g.number("close_city_x_to_position_ratio");
   s.game.initial_position_offset = g.number("initial_position_offset");

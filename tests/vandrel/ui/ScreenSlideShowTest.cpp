@@ -245,12 +245,12 @@ TEST_F(SlideShowTest, ANewSlideReplacesTheRunningOneSilently) {
 TEST_F(SlideShowTest, TouchCallbackGetsTheTrackedTouchAfterTheManagersOwnStep) {
   std::vector<std::string> seen;
   input_->setTouchEventCallback([&](const TouchEvent& e) {
-    seen.push_back(e.phase + " " + std::to_string(e.id) + " " + std::to_string(int(show_->getPosition())));
-    if (e.phase == "began") {
+    seen.push_back(std::string(platform::nameOf(e.phase)) + " " + std::to_string(e.id) + " " + std::to_string(int(show_->getPosition())));
+    if (e.phase == platform::TouchPhase::Began) {
       EXPECT_FALSE(slide_->isSliding());
       EXPECT_EQ(driver_.platform().runtime().focus(), input_->touchRect());
     }
-    if (e.phase == "ended") {
+    if (e.phase == platform::TouchPhase::Ended) {
       EXPECT_TRUE(slide_->isSliding()) << "the release has already started its slide";
     }
   });
@@ -270,7 +270,7 @@ TEST_F(SlideShowTest, TouchCallbackGetsTheTrackedTouchAfterTheManagersOwnStep) {
 TEST_F(SlideShowTest, NeverConsumesATouch) {
   auto below = platform::Rect::create(0, 0, 480, 320);
   int touches = 0;
-  auto h = below->addEventListener("touch", [&](const platform::Event&) {
+  auto h = below->addTouchListener([&](platform::TouchEvent&) {
     ++touches;
     return true;
   });
@@ -304,7 +304,7 @@ TEST_F(SlideShowTest, DestroyedMidSlideStopsItsSlideAndCopying) {
   EXPECT_TRUE(weakShow.expired());
   EXPECT_TRUE(weakLayout.expired());
   EXPECT_EQ(driver_.platform().transitions().size(), 0u);
-  EXPECT_FALSE(driver_.platform().runtime().hasEventListener("enterFrame"));
+  EXPECT_EQ(driver_.platform().runtime().frameListenerCount(), 0u);
   driver_.runFor(400);
 }
 
