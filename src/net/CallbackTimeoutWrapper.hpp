@@ -49,7 +49,7 @@ class CallbackTimeoutWrapper final {
     if (state_->cancelled) return;
     std::weak_ptr<State> weak = state_;
     state_->timer =
-        platform::current().timers().performWithDelay(state_->timeLimit, [weak](const platform::Event&) {
+        platform::current().timers().performWithDelay(state_->timeLimit, [weak](const platform::TimerEvent&) {
           auto state = weak.lock();
           if (!state || state->cancelled) return;
           state->timer.release();

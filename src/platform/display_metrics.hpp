@@ -1,6 +1,7 @@
 #pragma once
 // How the content area maps onto the screen: scaled uniformly to fit (letterbox) and centred.
 #include "platform/display_config.hpp"
+#include "platform/platform.hpp"  // the running platform's metrics: current().metrics()
 #include "platform/types.hpp"
 
 namespace platform {

@@ -47,6 +47,10 @@ class RecordingBackend final : public RenderBackend {
     return TextureInfo{100, 64, 16};
   }
   void collectUnusedTextures() override { log.push_back("collect"); }
+  std::uint64_t generation = 0;
+  std::uint64_t textureGeneration() const override { return generation; }
+  Affine toTarget;
+  Affine contentToTarget() const override { return toTarget; }
   std::int64_t textureMemoryBytes() const override { return 0; }
   void beginFrame(Color clear) override { log.push_back("begin " + num(clear.r) + "," + num(clear.a)); }
   void setClip(const std::optional<Bounds>& r) override {
@@ -370,6 +374,57 @@ TEST(SceneRender, SubtreeDrawnInsideACallersFrame) {
   EXPECT_EQ(backend.log, (std::vector<std::string>{"draw 0 4"}));
   EXPECT_EQ(backend.draws[0].vertices[0].x, 100);
   EXPECT_TRUE(near(backend.draws[0].vertices[0].color, {1, 0, 0, 0.25f}));
+}
+
+TEST(SceneRender, TexturesAreHeldAcrossFramesUntilTheBackendsGenerationMoves) {
+  auto stage = Stage::create();
+  auto picture = Image::create("a.png", 10, 10);
+  stage->insert(picture);
+  auto label = Text::create("Hi", 0, 0, "", 10);
+  stage->insert(label);
+  RecordingBackend backend;
+  backend.images["a.png"] = TextureInfo{7, 10, 10};
+  SceneRenderer renderer;
+  const auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) renderer.render(*stage, backend, {});
+  };
+  frames(3);
+  EXPECT_EQ(backend.imageRequests.size(), 1u);
+  EXPECT_EQ(backend.textRequests.size(), 1u);
+  backend.generation = 1;  // a texture was dropped somewhere
+  frames(2);
+  EXPECT_EQ(backend.imageRequests.size(), 2u);
+  EXPECT_EQ(backend.textRequests.size(), 2u);
+  label->setText("Ho");  // another text, another texture
+  frames(1);
+  ASSERT_EQ(backend.textRequests.size(), 3u);
+  EXPECT_EQ(backend.textRequests.back().second, "Ho");
+  // Fully transparent: not drawn, but asked for every frame, so the backend keeps it for a fade-in.
+  picture->setAlpha(0);
+  frames(2);
+  EXPECT_EQ(backend.imageRequests.size(), 4u);
+}
+
+TEST(SceneRender, VerticesAndClipsAreInTheBackendsTargetCoordinates) {
+  auto stage = Stage::create();
+  auto masked = Group::create();
+  masked->setX(100);
+  masked->setY(50);
+  masked->setMask(Size{20, 10});
+  stage->insert(masked);
+  masked->insert(filled(-5, -5, 10, 10, {1, 0, 0, 1}));
+  RecordingBackend backend;
+  backend.toTarget = Affine{2, 0, 0, 2, 120, 0};  // scale 2 with a bar of 120 pixels
+  SceneRenderer().render(*stage, backend, {});
+  EXPECT_NE(std::find(backend.log.begin(), backend.log.end(), "clip 300,90,340,110"), backend.log.end());
+  ASSERT_EQ(backend.draws.size(), 1u);
+  float xMin = 1e9f, xMax = -1e9f;
+  for (const Vertex& v : backend.draws[0].vertices) {
+    xMin = std::min(xMin, v.x);
+    xMax = std::max(xMax, v.x);
+  }
+  EXPECT_EQ(xMin, 310);
+  EXPECT_EQ(xMax, 330);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ class RecordingRenderBackend final : public RenderBackend {
     TextureId texture = 0;
     std::string source;  // the image path, "text:" and the text, or "" for plain triangles
     std::vector<Vertex> vertices;
-    std::vector<int> indices;      // 3 per triangle; filled in when the batch came without indices
-    std::optional<Bounds> clip;    // the clip rectangle the batch was drawn under
+    std::vector<int> indices;          // 3 per triangle; filled in when the batch came without indices
+    std::optional<Bounds> clip;        // the clip rectangle the batch was drawn under
     [[nodiscard]] Bounds box() const;  // the vertices' bounding box
     // The highest vertex alpha in [0, 1] (8-bit steps).
     [[nodiscard]] float alpha() const;

@@ -135,6 +135,22 @@ TEST_F(SdlHostTest, LeavingTheWindowWhilePressedEndsTheTouch) {
                                             "touch began 1 100 100", "touch ended 1 100 100"}));
 }
 
+TEST_F(SdlHostTest, LosingFocusOrMinimisingWhilePressedCancelsTheTouch) {
+  for (const auto lost : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+    SCOPED_TRACE(static_cast<int>(lost));
+    listeners_.clear();
+    log_.clear();
+    open(960, 640, DeviceProfile::Desktop);
+    // The release happens in another window; the next press here starts a new touch.
+    feed({mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100), windowEvent(lost), mouseMotion(120, 100),
+          windowEvent(SDL_WINDOWEVENT_RESTORED), mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 200, 200),
+          mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 200, 200)});
+    EXPECT_EQ(log_, (std::vector<std::string>{"touch began 1 50 50", "touch cancelled 1 50 50",
+                                              "system applicationSuspend", "system applicationResume",
+                                              "touch began 1 100 100", "touch ended 1 100 100"}));
+  }
+}
+
 TEST_F(SdlHostTest, EscapeIsTheBackKeyUnderTheAndroidProfileOnly) {
   struct Case {
     DeviceProfile profile;
@@ -205,6 +221,65 @@ TEST(SdlHostRunTest, RunsTheFrameCountThenWritesTheScreenshotAndExits) {
   EXPECT_EQ(picture.width(), 960);
   EXPECT_TRUE(near(picture.at(20, 20), {255, 0, 0}));
   EXPECT_TRUE(near(picture.at(60, 20), {0, 0, 0}));
+}
+
+TEST(SdlHostRunTest, AResizedWindowMovesEveryConsumerOfTheDisplayMetrics) {
+  sdltest::useHeadlessDrivers();
+  sdltest::TempDir dir;
+  auto window =
+      openSdlWindow(WindowOptions{.width = 960, .height = 640, .softwareRenderer = true, .hidden = true});
+  // One viewport for the platform, the backend, the text measurer and the pointer mapping.
+  auto viewport = std::make_shared<Viewport>(DisplayConfig{}, 960, 640);
+  Backends backends;
+  backends.clock = std::make_unique<VirtualClock>();
+  backends.audioDevice = makeSilentAudioDevice();
+  backends.shell = std::make_unique<RecordingShell>();
+  backends.renderer = window->createRenderBackend(dir.path(), viewport);
+  backends.textMeasurer = window->createTextMeasurer(dir.path(), viewport);
+  PlatformOptions platformOptions;
+  platformOptions.resourceDir = platformOptions.documentsDir = dir.path();
+  platformOptions.viewport = viewport;
+  Platform platform(std::move(platformOptions), std::move(backends));
+  for (const auto& [left, colour] : {std::pair{0.0, Color{1, 0, 0, 1}}, std::pair{-50.0, Color{0, 1, 0, 1}}}) {
+    auto r = Rect::create(left, 0, 20, 20);
+    r->setFillColor(colour);
+    platform.stage().insert(r);
+  }
+
+  window->resize(1200, 640);  // scale 2 with bars of 120 px: the screen's left edge is content x = -60
+  const auto shot = dir.path() / "resized.png";
+  FrameLoopOptions loopOptions;
+  loopOptions.frames = 1;
+  loopOptions.screenshot = shot;
+  ASSERT_EQ(makeSdlFrameLoop(*window, loopOptions)->run(platform), 0);
+
+  EXPECT_EQ(viewport->pixelWidth(), 1200);
+  EXPECT_EQ(platform.metrics().screenOriginX, -60);
+  EXPECT_EQ(platform.screenBounds(), (Bounds{-60, 0, 540, 320}));
+  const auto picture = sdltest::Picture::load(shot);
+  ASSERT_TRUE(picture.valid());
+  EXPECT_EQ(picture.width(), 1200);
+  EXPECT_TRUE(near(picture.at(140, 20), {255, 0, 0})) << "content (10, 10)";
+  EXPECT_TRUE(near(picture.at(40, 20), {0, 255, 0})) << "content (-40, 10), in the bar";
+  EXPECT_TRUE(near(picture.at(100, 20), {0, 0, 0})) << "the bar";
+
+  // The pointer is mapped through the same figures.
+  std::vector<std::string> touches;
+  auto listener = platform.runtime().addTouchListener([&](const TouchEvent& e) {
+    touches.push_back(std::string(nameOf(e.phase)) + " " + number(e.x) + " " + number(e.y));
+    return false;
+  });
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  FrameLoopOptions pointerOptions;
+  pointerOptions.viewport = viewport;
+  auto pointer = makeSdlFrameLoop(*window, pointerOptions);
+  for (SDL_Event e : {mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 120, 0),
+                      mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1080, 640)}) {
+    SDL_PushEvent(&e);
+  }
+  EXPECT_TRUE(pointer->pumpEvents(platform.runtime()));
+  EXPECT_EQ(touches, (std::vector<std::string>{"began 0 0", "ended 480 320"}));
 }
 
 }  // namespace

@@ -165,6 +165,65 @@ TEST_F(SdlRenderTest, DrawsShapesImagesSpritesMasksAlphaAndRotationAtScaleTwo) {
   }
 }
 
+TEST_F(SdlRenderTest, RoundedRectsNestedMasksAndFadesUnderALetterbox) {
+  // 1200 × 640: scale 2 with bars of 120 px, so content x maps to pixel 2x + 120.
+  open(1200, 640);
+  auto stage = Stage::create();
+
+  auto card = RoundedRect::create(20, 20, 100, 60, 20);
+  card->setFillColor({0, 0, 1, 1});
+  card->setStrokeColor({1, 1, 0, 1});
+  card->setStrokeWidth(4);
+  stage->insert(card);
+
+  // An outer mask of 60 × 60 at (200, 50) and an inner one of 60 × 20 at (220, 50): only their intersection,
+  // x 200..230 and y 40..60, shows the green below.
+  auto outer = Group::create();
+  outer->setX(200);
+  outer->setY(50);
+  outer->setMask(Size{60, 60});
+  stage->insert(outer);
+  auto inner = Group::create();
+  inner->setX(20);
+  inner->setMask(Size{60, 20});
+  outer->insert(inner);
+  rect(*inner, -60, -40, 120, 80, {0, 1, 0, 1});
+
+  // Faded to a quarter through two levels of alpha.
+  auto fading = Group::create();
+  fading->setAlpha(0.5);
+  stage->insert(fading);
+  rect(*fading, 300, 20, 40, 40, {1, 1, 1, 1})->setAlpha(0.5);
+
+  // Drawn in the bar to the left of the content area: the screen is wider than the content.
+  rect(*stage, -50, 100, 20, 20, {1, 0, 0, 1});
+
+  const Picture shot = shoot(*stage);
+  ASSERT_TRUE(shot.valid());
+  ASSERT_EQ(shot.width(), 1200);
+  const auto at = [&](double x, double y) {
+    return shot.at(static_cast<int>(std::lround(2 * x + 120)), static_cast<int>(std::lround(2 * y)));
+  };
+  struct Probe {
+    const char* what;
+    double x, y;  // content coordinates
+    Rgb expected;
+  };
+  const Probe probes[] = {
+      {"rounded fill", 70, 50, {0, 0, 255}},
+      {"straight edge of the stroke", 70, 21.5, {255, 255, 0}},
+      {"outside the rounded corner", 21.5, 21.5, kClearRgb},
+      {"inside the corner arc, on the stroke", 27, 27, {255, 255, 0}},
+      {"both masks", 215, 50, {0, 255, 0}},
+      {"outer mask only", 215, 70, kClearRgb},
+      {"inner mask only", 240, 50, kClearRgb},
+      {"in the left bar", -40, 110, {255, 0, 0}},
+  };
+  for (const Probe& p : probes) EXPECT_TRUE(near(at(p.x, p.y), p.expected)) << p.what;
+  // A quarter of white over the clear colour: 51 + (255 - 51) / 4.
+  EXPECT_TRUE(near(at(320, 40), {102, 102, 102}, 4)) << "faded";
+}
+
 TEST_F(SdlRenderTest, TextIsDrawnAtDeviceResolutionWithinItsMeasuredBox) {
   const auto font = sdltest::fixtureFont();
   if (!font) GTEST_SKIP() << "no TrueType font to build the fixture from";
