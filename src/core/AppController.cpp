@@ -1,6 +1,6 @@
 #include "core/AppController.hpp"
 
-#include "platform/data_modules.hpp"
+#include "game/Catalogues.hpp"
 #include "platform/listener_list.hpp"
 #include "platform/platform.hpp"
 #include "vandrel/io/ConsoleOutput.hpp"
@@ -25,10 +25,7 @@ bool debugEnabled() {
   const State& s = state();
   if (s.debug) return *s.debug;
   if (!platform::hasCurrent()) return false;
-  const nlohmann::json* setup = platform::current().data().tryLoad("setup");
-  if (!setup || !setup->is_object()) return false;
-  const auto it = setup->find("debug");
-  return it != setup->end() && it->is_boolean() && it->get<bool>();
+  return game::catalogues().setup().debug;
 }
 
 void setDebug(std::optional<bool> debug) { state().debug = debug; }

@@ -3,6 +3,7 @@
 // start-up lives here as well once it is built.
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,15 @@
 #include "platform/handle.hpp"
 #include "vandrel/core/NumberText.hpp"
 
+namespace game {
+class Catalogues;
+}
+
 namespace game::AppController {
+
+// The settings and the dog and theme catalogues, read once at start-up (Catalogues::load) and held for the
+// program's life; reach them through game::catalogues().
+inline std::shared_ptr<const Catalogues> catalogues;
 
 // One argument of `log`: a text or a number (numbers as decimal text). Nothing else converts, so a setting
 // kept as a Secret cannot reach a log line.
@@ -31,8 +40,7 @@ class LogArgument final {
   std::string text_;
 };
 
-// Whether `log` writes: the `debug` setting of the running platform's `setup`, unless a start-up or a test
-// fixed it with setDebug.
+// Whether `log` writes: `Setup::debug` of the held settings, unless a test fixed it with setDebug.
 bool debugEnabled();
 void setDebug(std::optional<bool> debug);
 
