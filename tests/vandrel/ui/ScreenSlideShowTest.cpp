@@ -245,7 +245,8 @@ TEST_F(SlideShowTest, ANewSlideReplacesTheRunningOneSilently) {
 TEST_F(SlideShowTest, TouchCallbackGetsTheTrackedTouchAfterTheManagersOwnStep) {
   std::vector<std::string> seen;
   input_->setTouchEventCallback([&](const TouchEvent& e) {
-    seen.push_back(std::string(platform::nameOf(e.phase)) + " " + std::to_string(e.id) + " " + std::to_string(int(show_->getPosition())));
+    seen.push_back(std::string(platform::nameOf(e.phase)) + " " + std::to_string(e.id) + " " +
+                   std::to_string(int(show_->getPosition())));
     if (e.phase == platform::TouchPhase::Began) {
       EXPECT_FALSE(slide_->isSliding());
       EXPECT_EQ(driver_.platform().runtime().focus(), input_->touchRect());
@@ -270,7 +271,7 @@ TEST_F(SlideShowTest, TouchCallbackGetsTheTrackedTouchAfterTheManagersOwnStep) {
 TEST_F(SlideShowTest, NeverConsumesATouch) {
   auto below = platform::Rect::create(0, 0, 480, 320);
   int touches = 0;
-  auto h = below->addTouchListener([&](platform::TouchEvent&) {
+  auto h = below->addTouchListener([&](const platform::TouchEvent&) {
     ++touches;
     return true;
   });
