@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "petShop/PetShopStateDefault.hpp"
+#include "platform/console.hpp"
 #include "platform/contract_error.hpp"
 #include "platform/files.hpp"
 #include "platform/platform.hpp"
@@ -86,11 +86,7 @@ Table acceptSection(const Table& root, const Table& defaults, const char* name, 
 }
 
 // The notices of a damaged inventory file reach the player whatever `debug` says.
-void reportOnErrorConsole(const std::string& line) {
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  std::fputc('\n', stderr);
-  std::fflush(stderr);
-}
+void reportOnErrorConsole(const std::string& line) { platform::Console::instance().printErrorLine(line); }
 
 std::string joined(const std::vector<std::string>& notes) {
   std::string out;

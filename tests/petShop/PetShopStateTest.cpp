@@ -152,18 +152,17 @@ TEST_F(Inventory, DamagedFilesAreSetAside) {
     fs::remove(aside());
     write(content);
     console.clear();
-    ::testing::internal::CaptureStderr();
     PetShopState s;
     s.loadPetShopState();
-    const std::string errors = ::testing::internal::GetCapturedStderr();
     expectDefault(s);
     EXPECT_FALSE(fs::exists(file())) << name;
     EXPECT_EQ(read(aside()), content) << name;
-    EXPECT_EQ(errors.rfind("Inventory file .petShopState.xml could not be read (", 0), 0u) << errors;
-    EXPECT_NE(errors.find("moved aside to .petShopState.xml.damaged; the default inventory is used.\n"),
+    ASSERT_EQ(console.lines().size(), 1u) << name;
+    const std::string& notice = console.lines()[0];
+    EXPECT_EQ(notice.rfind("Inventory file .petShopState.xml could not be read (", 0), 0u) << notice;
+    EXPECT_NE(notice.find("); moved aside to .petShopState.xml.damaged; the default inventory is used."),
               std::string::npos)
-        << errors;
-    EXPECT_TRUE(console.lines().empty());
+        << notice;
     ASSERT_TRUE(s.storePetShopState());
     EXPECT_EQ(read(file()), good) << name;
   }
@@ -174,10 +173,8 @@ TEST_F(Inventory, AFileMovedAsideNeverReplacesAnEarlierCopy) {
   const std::string contents[] = {"first <", "second <", "third <"};
   for (const auto& content : contents) {
     write(content);
-    ::testing::internal::CaptureStderr();
     PetShopState s;
     s.loadPetShopState();
-    ::testing::internal::GetCapturedStderr();
   }
   EXPECT_EQ(read(aside()), contents[0]);
   EXPECT_EQ(read(aside("-2")), contents[1]);
@@ -226,10 +223,11 @@ TEST_F(Inventory, OddValuesFallBackAloneAndTheRestIsKept) {
                         "<table id=\"T2\">" + kept + item("pet_boxer", "T4", "table") + "</table>" + unlocked +
                             "<table id=\"T4\">" + record(c.dogRecord) + "</table><table id=\"T5\">" + c.teleports +
                             "</table><table id=\"T6\">" + item("teleports", "T5", "table") + "</table>"));
-    ::testing::internal::CaptureStderr();
+    console.clear();
     PetShopState s;
     s.loadPetShopState();
-    const std::string errors = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(console.lines().size(), 1u);
+    const std::string errors = console.lines()[0];
     EXPECT_FALSE(fs::exists(aside()));
     EXPECT_EQ(s.getStars(), c.expectedStars);
     EXPECT_EQ(s.isNonConsumableLocked("pet_boxer"), c.expectedBoxerLocked);
@@ -241,10 +239,10 @@ TEST_F(Inventory, OddValuesFallBackAloneAndTheRestIsKept) {
 
     // Written back, the file reads without a report.
     ASSERT_TRUE(s.storePetShopState());
-    ::testing::internal::CaptureStderr();
+    console.clear();
     PetShopState again;
     again.loadPetShopState();
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(console.lines().empty());
     EXPECT_EQ(again.getStars(), c.expectedStars);
     EXPECT_EQ(again.getConsumableCount("teleports"), c.expectedTeleports);
   }
@@ -263,10 +261,10 @@ TEST_F(Inventory, TheBalanceSaturatesAtTheLargestCount) {
   ASSERT_TRUE(s.storePetShopState());
   EXPECT_NE(read(file()).find("value=\"2147483647\""), std::string::npos);
 
-  ::testing::internal::CaptureStderr();
+  console.clear();
   PetShopState again;
   again.loadPetShopState();
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");  // not damaged, nothing reset
+  EXPECT_TRUE(console.lines().empty());  // not damaged, nothing reset
   EXPECT_EQ(again.getStars(), 2147483647);
   EXPECT_FALSE(again.isNonConsumableLocked("pet_jrt"));
   again.addStars(-2147483647);
