@@ -1,5 +1,6 @@
 #include "core/Setup.hpp"
 
+#include "game/Catalogues.hpp"
 #include "platform/contract_error.hpp"
 #include "platform/data_modules.hpp"
 #include "platform/display_config.hpp"
@@ -92,7 +93,7 @@ Setup Setup::fromJson(const nlohmann::json& j) {
 
 Setup loadSetup(const platform::DataModules& modules, const platform::Files& files) {
   Setup s = Setup::fromJson(modules.require("setup"));
-  const std::optional<std::string> local = files.readFile(files.documentsPath(kLocalSetupFileName));
+  const std::optional<std::string> local = files.readDocument(kLocalSetupFileName);
   if (!local) return s;
   const nlohmann::json overrides = nlohmann::json::parse(*local, nullptr, /*allow_exceptions=*/false);
   const bool usable = overrides.is_object() && [&] {
@@ -111,10 +112,7 @@ Setup loadSetup(const platform::DataModules& modules, const platform::Files& fil
   return s;
 }
 
-Setup setup() {
-  platform::Platform& p = platform::current();
-  return loadSetup(p.data(), p.files());
-}
+const Setup& setup() { return catalogues().setup(); }
 
 platform::DisplayConfig displayConfigFromJson(const nlohmann::json& j) {
   return platform::displayConfigFromJson(j);
