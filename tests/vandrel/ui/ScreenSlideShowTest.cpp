@@ -245,7 +245,8 @@ TEST_F(SlideShowTest, ANewSlideReplacesTheRunningOneSilently) {
 TEST_F(SlideShowTest, TouchCallbackGetsTheTrackedTouchAfterTheManagersOwnStep) {
   std::vector<std::string> seen;
   input_->setTouchEventCallback([&](const TouchEvent& e) {
-    seen.push_back(std::string(platform::nameOf(e.phase)) + " " + std::to_string(e.id) + " " + std::to_string(int(show_->getPosition())));
+    seen.push_back(std::string(platform::nameOf(e.phase)) + " " + std::to_string(e.id) + " " +
+                   std::to_string(int(show_->getPosition())));
     if (e.phase == platform::TouchPhase::Began) {
       EXPECT_FALSE(slide_->isSliding());
       EXPECT_EQ(driver_.platform().runtime().focus(), input_->touchRect());
