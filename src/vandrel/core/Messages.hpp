@@ -101,4 +101,8 @@ inline std::string colorNotHTML(std::string_view text) {
   return quoted("Barva musi byt zapsana jako # a sestnactkove cislice: ", text, ".");
 }
 
+// Toolkit: scroll definitions (English).
+inline constexpr const char* kScrollContentRequired = "ScrollComponentDef: content required!";
+inline constexpr const char* kScrollContentBoundsRequired = "ScrollComponentDef: contentBounds required!";
+
 }  // namespace vandrel::messages

@@ -7,10 +7,10 @@
 
 #include "platform/display.hpp"
 #include "platform/handle.hpp"
+#include "platform/listener_list.hpp"
 #include "vandrel/ui/BasicScreenInputManager.hpp"
 #include "vandrel/ui/BasicScreenLayoutManager.hpp"
 #include "vandrel/ui/BasicScreenSlideManager.hpp"
-#include "vandrel/ui/EventListeners.hpp"
 #include "vandrel/ui/IScreenSlideShowController.hpp"
 #include "vandrel/ui/Orientation.hpp"
 #include "vandrel/ui/ScreenSlideShow.hpp"
@@ -47,7 +47,7 @@ class BasicScreenSlideShow final : public platform::Group, public IScreenSlideSh
  private:
   std::shared_ptr<ScreenSlideShow> show_;
   platform::Handle relay_;
-  EventListeners<SlideEvent> listeners_;
+  platform::ListenerList<void(const SlideEvent&)> listeners_;
 };
 
 }  // namespace vandrel::ui

@@ -11,7 +11,7 @@
 
 #include "platform/display.hpp"
 #include "platform/handle.hpp"
-#include "vandrel/ui/EventListeners.hpp"
+#include "platform/listener_list.hpp"
 #include "vandrel/ui/IButton.hpp"
 
 namespace vandrel::ui {
@@ -75,7 +75,7 @@ class Button final : public platform::Group, public IButton {
   std::shared_ptr<platform::DisplayObject> overView_;
   std::shared_ptr<platform::DisplayObject> hitArea_;
   platform::Handle touchListener_;
-  EventListeners<ButtonEvent> listeners_;
+  platform::ListenerList<void(const ButtonEvent&)> listeners_;
 
   bool enabled_ = true;
   bool switchMode_ = false;

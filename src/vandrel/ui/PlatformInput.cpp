@@ -32,7 +32,13 @@ void setFocus(const std::shared_ptr<platform::DisplayObject>& object, std::optio
   platform::current().runtime().setFocus(object, touchId);
 }
 
-void releaseFocus(std::optional<int> touchId) { platform::current().runtime().setFocus(nullptr, touchId); }
+void releaseFocus(std::optional<int> touchId) {
+  if (platform::hasCurrent()) platform::current().runtime().setFocus(nullptr, touchId);
+}
+
+std::shared_ptr<platform::DisplayObject> focus(std::optional<int> touchId) {
+  return platform::hasCurrent() ? platform::current().runtime().focus(touchId) : nullptr;
+}
 
 double now() { return platform::current().clock().now(); }
 

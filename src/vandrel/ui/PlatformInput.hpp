@@ -29,6 +29,8 @@ TouchPhase phaseOf(const TouchEvent& event);
 // Stage focus for all touches (no id) or for one touch id.
 void setFocus(const std::shared_ptr<platform::DisplayObject>& object, std::optional<int> touchId = std::nullopt);
 void releaseFocus(std::optional<int> touchId = std::nullopt);
+// The object holding the focus (for all touches, or the one a touch id goes to); nullptr for none.
+std::shared_ptr<platform::DisplayObject> focus(std::optional<int> touchId = std::nullopt);
 
 // The platform's millisecond clock.
 double now();

@@ -9,7 +9,7 @@
 
 #include "platform/display.hpp"
 #include "platform/handle.hpp"
-#include "vandrel/ui/EventListeners.hpp"
+#include "platform/listener_list.hpp"
 #include "vandrel/ui/IScreenInputManager.hpp"
 #include "vandrel/ui/IScreenLayoutManager.hpp"
 #include "vandrel/ui/IScreenSlideManager.hpp"
@@ -61,7 +61,7 @@ class ScreenSlideShow final : public platform::Group, public IScreenSlideShowCon
   std::shared_ptr<IScreenLayoutManager> layout_;
   std::shared_ptr<IScreenInputManager> input_;
   std::shared_ptr<IScreenSlideManager> slide_;
-  EventListeners<SlideEvent> listeners_;
+  platform::ListenerList<void(const SlideEvent&)> listeners_;
 };
 
 }  // namespace vandrel::ui

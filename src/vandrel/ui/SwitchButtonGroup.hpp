@@ -8,7 +8,7 @@
 
 #include "platform/display.hpp"
 #include "platform/handle.hpp"
-#include "vandrel/ui/EventListeners.hpp"
+#include "platform/listener_list.hpp"
 #include "vandrel/ui/IButton.hpp"
 #include "vandrel/ui/SwitchEvent.hpp"
 
@@ -34,7 +34,7 @@ class SwitchButtonGroup final : public platform::Group {
 
   std::vector<std::shared_ptr<IButton>> buttons_;
   std::vector<platform::Handle> subscriptions_;
-  EventListeners<SwitchEvent> listeners_;
+  platform::ListenerList<void(const SwitchEvent&)> listeners_;
 };
 
 }  // namespace vandrel::ui

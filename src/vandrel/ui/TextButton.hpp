@@ -7,8 +7,8 @@
 
 #include "platform/display.hpp"
 #include "platform/handle.hpp"
+#include "platform/listener_list.hpp"
 #include "vandrel/ui/Button.hpp"
-#include "vandrel/ui/EventListeners.hpp"
 #include "vandrel/ui/IButton.hpp"
 #include "vandrel/ui/TextObject.hpp"
 
@@ -69,7 +69,7 @@ class TextButton final : public platform::Group, public IButton {
   std::shared_ptr<platform::Text> overLabel_;
   std::shared_ptr<Button> button_;
   platform::Handle relay_;
-  EventListeners<ButtonEvent> listeners_;
+  platform::ListenerList<void(const ButtonEvent&)> listeners_;
 };
 
 }  // namespace vandrel::ui
