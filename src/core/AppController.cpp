@@ -24,6 +24,8 @@
 #include "platform/system.hpp"
 #include "platform/timers.hpp"
 #include "screens/ScreenController.hpp"
+#include "utils/Console.hpp"
+#include "utils/PerformanceOutput.hpp"
 #include "vandrel/io/ConsoleOutput.hpp"
 
 namespace game::AppController {
@@ -39,6 +41,10 @@ struct State {
 struct StartUp {
   std::shared_ptr<platform::Group> root;
   std::shared_ptr<platform::Group> debugGroup;
+  std::shared_ptr<PerformanceOutput> performance;
+  std::shared_ptr<Console> console;
+  platform::Handle consoleLog;
+  platform::Handle readoutTap;
   std::shared_ptr<platform::Group> bannerLayer;
   std::shared_ptr<platform::Group> loadingGroup;
   std::shared_ptr<LoadingScreen> loadingScreen;
@@ -106,6 +112,36 @@ State& state() {
   return s;
 }
 
+// The readout at the top centre, and the console over the whole physical screen, hidden until a tap on the
+// readout shows it.
+void buildDebugOverlay() {
+  StartUp& s = startUp();
+  s.debugGroup = platform::Group::create();
+  placeInRoot(s.debugGroup);
+  s.performance = PerformanceOutput::create();
+  const auto& readout = s.performance->group();
+  readout->setReferencePoint(platform::ReferencePoint::Center);
+  readout->setX(contentWidth() / 2);
+  readout->setY(60);
+  readout->setAlpha(0.3);
+  s.debugGroup->insert(readout);
+
+  const platform::Bounds screen = platform::current().screenBounds();
+  s.console = Console::create(contentWidth() - 2 * screen.xMin, contentHeight() - 2 * screen.yMin);
+  s.console->group()->setX(screen.xMin);
+  s.console->group()->setY(screen.yMin);
+  s.console->group()->setVisible(false);
+  s.debugGroup->insert(s.console->group());
+  std::weak_ptr<Console> console = s.console;
+  s.consoleLog = addLogListener([console](std::string_view line) {
+    if (auto c = console.lock()) c->log(std::string(line));
+  });
+  s.readoutTap = readout->addTapListener([console](platform::TapEvent&) {
+    if (auto c = console.lock()) c->group()->setVisible(!c->group()->isVisible());
+    return true;
+  });
+}
+
 }  // namespace
 
 void appInit() {
@@ -116,11 +152,7 @@ void appInit() {
   s.root->setX(contentWidth() / 2);
   s.root->setY(contentHeight() / 2);
   p.stage().insert(s.root);
-  if (debugEnabled()) {
-    // The readout and the console of the debug overlay live in this group.
-    s.debugGroup = platform::Group::create();
-    placeInRoot(s.debugGroup);
-  }
+  if (debugEnabled()) buildDebugOverlay();
   Session::initSession();
   Session::incrementLaunchesCounter();
   petShopState = std::make_shared<PetShopState>();
@@ -172,6 +204,8 @@ std::shared_ptr<platform::Group> rootGroup() { return startUp().root; }
 std::shared_ptr<platform::Group> loadingGroup() { return startUp().loadingGroup; }
 std::shared_ptr<platform::Group> bannerLayer() { return startUp().bannerLayer; }
 std::shared_ptr<platform::Group> debugGroup() { return startUp().debugGroup; }
+std::shared_ptr<Console> debugConsole() { return startUp().console; }
+std::shared_ptr<PerformanceOutput> performanceOutput() { return startUp().performance; }
 std::shared_ptr<LoadingScreen> loadingScreen() { return startUp().loadingScreen; }
 
 void reset() {

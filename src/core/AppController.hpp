@@ -24,6 +24,8 @@ class AchievementPanel;
 class ResourceManager;
 class PetShopState;
 class LoadingScreen;
+class Console;
+class PerformanceOutput;
 }  // namespace game
 
 namespace game::AppController {
@@ -50,6 +52,9 @@ void hideLoadingScreen();
 [[nodiscard]] std::shared_ptr<platform::Group> loadingGroup();
 [[nodiscard]] std::shared_ptr<platform::Group> bannerLayer();
 [[nodiscard]] std::shared_ptr<platform::Group> debugGroup();
+// The debug overlay's console and readout (null with `debug` off).
+[[nodiscard]] std::shared_ptr<Console> debugConsole();
+[[nodiscard]] std::shared_ptr<PerformanceOutput> performanceOutput();
 [[nodiscard]] std::shared_ptr<LoadingScreen> loadingScreen();
 
 // Forgets everything start-up built and registered, and the module state of the services it started (sound,
