@@ -70,6 +70,8 @@ HeadlessDriver::HeadlessDriver(DriverOptions options) : documentsDir_(makeTempDo
   backends.audioDevice = std::move(audio);
   backends.shell = std::move(shell);
   backends.textMeasurer = std::make_unique<platform::FixedTextMeasurer>();
+  if (options.makeRenderer) backends.renderer = options.makeRenderer();
+  if (options.makeTextMeasurer) backends.textMeasurer = options.makeTextMeasurer();
   if (options.recordingServices) {
     backends.makeGameNetwork = [this](const platform::ServiceContext&) {
       auto gn = std::make_unique<platform::RecordingGameNetwork>();
