@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcairo2-dev libfreetype-dev libjpeg-dev libmp3lame-dev
   fonts-leckerli-one fonts-yanone-kaffeesatz fonts-dejavu-core
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy python3
   xvfb
 )
 

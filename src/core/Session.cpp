@@ -87,7 +87,7 @@ bool storeSession(const Environment& env) {
   std::error_code ec;
   std::filesystem::create_directories(env.documentsDir, ec);
   const platform::Files files(std::filesystem::path(), env.documentsDir);
-  const bool written = platform::writeFileAtomic(files.documentsPath(kSessionFileName), bytes, env.open);
+  const bool written = platform::writeFileAtomic(files.documentsPath(kSessionFileName), bytes, env.open).ok;
   logFields();
   return written;
 }

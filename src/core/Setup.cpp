@@ -1,16 +1,16 @@
 #include "core/Setup.hpp"
 
-#include "game/CatalogueJson.hpp"
 #include "platform/contract_error.hpp"
 #include "platform/data_modules.hpp"
 #include "platform/files.hpp"
 #include "vandrel/io/ConsoleOutput.hpp"
+#include "vandrel/io/RecordReader.hpp"
 
 namespace game {
 
 namespace {
 
-platform::Size size(const catalogue::RecordReader& r) { return {r.number("width"), r.number("height")}; }
+platform::Size size(const vandrel::RecordReader& r) { return {r.number("width"), r.number("height")}; }
 
 }  // namespace
 
@@ -41,7 +41,7 @@ const std::string& Setup::gameNetworkId(std::string_view key) const {
 }
 
 Setup Setup::fromJson(const nlohmann::json& j) {
-  const catalogue::RecordReader r(j, "setup");
+  const vandrel::RecordReader r(j, "setup");
   Setup s;
   s.openfeintEnabled = r.flag("openfeintEnabled");
   s.game_network_init_delay = r.number("game_network_init_delay");
@@ -70,7 +70,7 @@ Setup Setup::fromJson(const nlohmann::json& j) {
     if (!id.is_number_integer()) r.fail("customTrack", "holds an item that is not an integer");
     s.customTrack.push_back(id.get<int>());
   }
-  const catalogue::RecordReader g = r.child("game");
+  const vandrel::RecordReader g = r.child("game");
   s.game.fps = g.number("fps");
   s.game.close_city_x_to_position_ratio = g.number("close_city_x_to_position_ratio");
   s.game.initial_position_offset = g.number("initial_position_offset");
@@ -116,7 +116,7 @@ Setup setup() {
 }
 
 platform::DisplayConfig displayConfigFromJson(const nlohmann::json& j) {
-  const catalogue::RecordReader r(j, "config");
+  const vandrel::RecordReader r(j, "config");
   const double width = r.number("contentWidth");
   const double height = r.number("contentHeight");
   const std::string orientation = r.text("orientation");

@@ -1,14 +1,14 @@
 #include "game/DogAttributes.hpp"
 
-#include "game/CatalogueJson.hpp"
 #include "platform/data_modules.hpp"
 #include "platform/platform.hpp"
+#include "vandrel/io/RecordReader.hpp"
 
 namespace game {
 
 namespace {
 
-Rectangle rectangle(const catalogue::RecordReader& r) {
+Rectangle rectangle(const vandrel::RecordReader& r) {
   return {r.number("x"), r.number("y"), r.number("width"), r.number("height")};
 }
 
@@ -20,7 +20,7 @@ const std::vector<std::string>& DogAttributes::sequenceNames() {
 }
 
 DogAttributes DogAttributes::fromJson(const nlohmann::json& record, const std::string& where) {
-  const catalogue::RecordReader r(record, where);
+  const vandrel::RecordReader r(record, where);
   DogAttributes d;
   d.id = r.text("id");
   d.petShopItemId = r.text("petShopItemId");
@@ -31,9 +31,9 @@ DogAttributes DogAttributes::fromJson(const nlohmann::json& record, const std::s
   d.animationSpriteSheet = r.text("animationSpriteSheet");
   d.animationSpriteSheetSuffix = r.text("animationSpriteSheetSuffix");
   d.fpsModifier = r.number("fpsModifier");
-  const catalogue::RecordReader sequences = r.child("sequences");
+  const vandrel::RecordReader sequences = r.child("sequences");
   for (const auto& name : sequenceNames()) {
-    const catalogue::RecordReader s = sequences.child(name);
+    const vandrel::RecordReader s = sequences.child(name);
     d.sequences[name] = {s.whole("startFrame"), s.whole("frameCount"), s.number("time")};
   }
   d.lifes = r.whole("lifes");
@@ -52,7 +52,7 @@ DogAttributes DogAttributes::fromJson(const nlohmann::json& record, const std::s
 }
 
 std::vector<DogAttributes> readDogs(const nlohmann::json& module) {
-  return catalogue::readRecords<DogAttributes>(module, "dogs");
+  return vandrel::readRecords<DogAttributes>(module, "dogs");
 }
 
 std::vector<DogAttributes> dogs() { return readDogs(platform::current().data().require("dogs")); }

@@ -1,14 +1,14 @@
 #include "game/ThemeAttributes.hpp"
 
-#include "game/CatalogueJson.hpp"
 #include "platform/data_modules.hpp"
 #include "platform/platform.hpp"
+#include "vandrel/io/RecordReader.hpp"
 
 namespace game {
 
 namespace {
 
-ThemeColor color(const catalogue::RecordReader& r, const std::string& key) {
+ThemeColor color(const vandrel::RecordReader& r, const std::string& key) {
   const nlohmann::json& v = r.field(key);
   if (!v.is_array() || v.size() != 4) r.fail(key, "is not a list of four components");
   ThemeColor c{};
@@ -21,12 +21,12 @@ ThemeColor color(const catalogue::RecordReader& r, const std::string& key) {
   return c;
 }
 
-platform::Point point(const catalogue::RecordReader& r) { return {r.number("x"), r.number("y")}; }
+platform::Point point(const vandrel::RecordReader& r) { return {r.number("x"), r.number("y")}; }
 
 }  // namespace
 
 ThemeAttributes ThemeAttributes::fromJson(const nlohmann::json& record, const std::string& where) {
-  const catalogue::RecordReader r(record, where);
+  const vandrel::RecordReader r(record, where);
   ThemeAttributes t;
   t.id = r.text("id");
   t.petShopItemId = r.text("petShopItemId");
@@ -49,7 +49,7 @@ ThemeAttributes ThemeAttributes::fromJson(const nlohmann::json& record, const st
 }
 
 std::vector<ThemeAttributes> readThemes(const nlohmann::json& module) {
-  return catalogue::readRecords<ThemeAttributes>(module, "themes");
+  return vandrel::readRecords<ThemeAttributes>(module, "themes");
 }
 
 std::vector<ThemeAttributes> themes() { return readThemes(platform::current().data().require("themes")); }

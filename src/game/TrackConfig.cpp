@@ -1,15 +1,15 @@
 #include "game/TrackConfig.hpp"
 
-#include "game/CatalogueJson.hpp"
 #include "platform/contract_error.hpp"
 #include "platform/data_modules.hpp"
 #include "platform/platform.hpp"
+#include "vandrel/io/RecordReader.hpp"
 
 namespace game {
 
 namespace {
 
-using catalogue::RecordReader;
+using vandrel::RecordReader;
 
 std::optional<std::string> optionalText(const RecordReader& r, const std::string& key) {
   if (!r.has(key)) return std::nullopt;

@@ -1,10 +1,14 @@
 #include "platform/files.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 #include <utility>
@@ -59,51 +63,85 @@ void syncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
 fs::path temporaryPathFor(const fs::path& target) {
   static std::atomic<unsigned> counter{0};
-  const std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                           std::to_string(counter.fetch_add(1));
+  const std::string base = target.filename().string();
+  const std::string name = (base.starts_with('.') ? "" : ".") + base + std::string(kTemporaryMark) +
+                           std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
   return target.parent_path() / name;
+}
+
+// The process id of a temporary file's name (".<name>.tmp-<pid>-<n>"), or nothing for any other name.
+std::optional<long> temporaryOwner(std::string_view name) {
+  if (!name.starts_with('.')) return std::nullopt;
+  const std::size_t mark = name.rfind(kTemporaryMark);
+  if (mark == std::string_view::npos || mark < 2) return std::nullopt;
+  const std::string_view rest = name.substr(mark + kTemporaryMark.size());
+  const std::size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return std::nullopt;
+  const auto digits = [](std::string_view d) {
+    return d.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (!digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) return std::nullopt;
+  long pid = 0;
+  const auto [end, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
+  if (ec != std::errc()) return std::nullopt;
+  return pid;
+}
+
+std::string reason(const fs::path& path, int error) {
+  return path.string() + ": " + (error != 0 ? std::strerror(error) : "cannot be written");
 }
 
 }  // namespace
 
 std::unique_ptr<FileSink> openFileSink(const fs::path& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return nullptr;
   return std::make_unique<PosixFileSink>(fd);
 }
 
-bool writeFileAtomic(const fs::path& target, std::string_view bytes) {
+WriteResult writeFileAtomic(const fs::path& target, std::string_view bytes) {
   return writeFileAtomic(target, bytes, openFileSink);
 }
 
-bool writeFileAtomic(const fs::path& target, std::string_view bytes, const FileSinkFactory& open) {
-  if (target.filename().empty()) return false;
+WriteResult writeFileAtomic(const fs::path& target, std::string_view bytes, const FileSinkFactory& open) {
+  if (target.filename().empty()) return {false, reason(target, EISDIR)};
   // A stale temporary of a crashed run may hold the name; a few fresh names get past it.
   fs::path temp;
   std::unique_ptr<FileSink> sink;
   for (int attempt = 0; attempt < 8 && !sink; ++attempt) {
     temp = temporaryPathFor(target);
+    errno = 0;
     sink = open(temp);
+    const int error = errno;
     std::error_code ec;
-    if (!sink && !fs::exists(fs::symlink_status(temp, ec))) return false;
+    if (!sink && !fs::exists(fs::symlink_status(temp, ec))) return {false, reason(target, error)};
   }
-  if (!sink) return false;
+  if (!sink) return {false, reason(target, EEXIST)};
 
+  errno = 0;
   const bool written = sink->write(bytes) && sink->flush() && sink->sync();
+  int error = errno;
   const bool closed = sink->close();
+  if (written && !closed) error = errno;
   sink.reset();
   std::error_code ec;
   if (written && closed) {
+    // The replacement keeps the permissions the player (or the system) gave the old file.
+    const fs::file_status old = fs::status(target, ec);
+    if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
     fs::rename(temp, target, ec);
     if (!ec) {
       syncFolder(target.parent_path());
-      return true;
+      return {true, {}};
     }
+    error = ec.value();
   }
   fs::remove(temp, ec);
-  return false;
+  return {false, reason(target, error)};
 }
 
 bool isPlainFileName(std::string_view name) {
@@ -112,7 +150,9 @@ bool isPlainFileName(std::string_view name) {
 }
 
 Files::Files(fs::path resourceDir, fs::path documentsDir)
-    : resourceDir_(std::move(resourceDir)), documentsDir_(std::move(documentsDir)) {}
+    : resourceDir_(std::move(resourceDir)), documentsDir_(std::move(documentsDir)), open_(openFileSink) {
+  removeStaleTemporaries();
+}
 
 fs::path Files::documentsPath(std::string_view name) const {
   if (!isPlainFileName(name)) {
@@ -150,12 +190,60 @@ bool Files::exists(const fs::path& path) const {
   return fs::exists(path, ec);
 }
 
-bool Files::writeDocument(std::string_view name, std::string_view bytes) const {
+std::optional<std::string> Files::readDocument(std::string_view name) const {
+  return readFile(documentsPath(name));
+}
+
+WriteResult Files::writeDocument(std::string_view name, std::string_view bytes) const {
   const fs::path target = documentsPath(name);
   std::error_code ec;
   fs::create_directories(documentsDir_, ec);
-  if (ec) return false;
-  return writeFileAtomic(target, bytes);
+  if (ec) return {false, reason(documentsDir_, ec.value())};
+  return writeFileAtomic(target, bytes, open_);
+}
+
+std::optional<std::string> Files::moveDocumentAside(std::string_view name) const {
+  const fs::path from = documentsPath(name);
+  for (int n = 1; n <= 1000; ++n) {
+    const std::string aside = std::string(name) + ".damaged" + (n == 1 ? std::string() : "-" + std::to_string(n));
+    const fs::path to = documentsDir_ / aside;
+    // A hard link fails on a name that exists, so an earlier copy is never replaced.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+      ::unlink(from.c_str());
+      return aside;
+    }
+    if (errno == EEXIST) continue;
+    if (errno == ENOENT) return std::nullopt;
+    // A file system without hard links: rename, onto a free name only.
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(to, ec))) continue;
+    fs::rename(from, to, ec);
+    if (ec) return std::nullopt;
+    return aside;
+  }
+  return std::nullopt;
+}
+
+int Files::removeStaleTemporaries() const {
+  std::error_code ec;
+  fs::directory_iterator it(documentsDir_, ec);
+  if (ec) return 0;
+  const auto now = fs::file_time_type::clock::now();
+  int removed = 0;
+  for (const fs::directory_entry& entry : it) {
+    const std::optional<long> owner = temporaryOwner(entry.path().filename().string());
+    if (!owner || !entry.is_regular_file(ec)) continue;
+    const bool ownerGone =
+        *owner != ::getpid() && (*owner <= 0 || (::kill(static_cast<pid_t>(*owner), 0) != 0 && errno == ESRCH));
+    const auto written = entry.last_write_time(ec);
+    const bool old = !ec && now - written > std::chrono::hours(1);
+    if ((ownerGone || old) && fs::remove(entry.path(), ec)) ++removed;
+  }
+  return removed;
+}
+
+void Files::setSinkFactory(FileSinkFactory open) {
+  open_ = open ? std::move(open) : FileSinkFactory(openFileSink);
 }
 
 }  // namespace platform

@@ -11,8 +11,7 @@ namespace platform {
 class Handle final {
  public:
   Handle() = default;
-  explicit Handle(std::function<void()> cancel)
-      : state_(std::make_shared<State>(State{std::move(cancel)})) {}
+  explicit Handle(std::function<void()> cancel) : state_(std::make_shared<State>(State{std::move(cancel)})) {}
   Handle(const Handle&) = delete;
   Handle& operator=(const Handle&) = delete;
   Handle(Handle&& other) noexcept = default;

@@ -33,7 +33,7 @@ class GameNetwork;
 class SocialNetwork;
 
 struct DisplayConfig {
-  double contentWidth = 480;   // landscape content area
+  double contentWidth = 480;  // landscape content area
   double contentHeight = 320;
   double fps = 60;
   std::string imageSuffix = "@2";  // picked from content scale 2 (device pixels per content unit) on

@@ -14,7 +14,7 @@ using TextureId = std::uint32_t;
 
 struct TextureInfo {
   TextureId id = 0;
-  int pixelWidth = 0;   // size of the file actually loaded (the "@2" twin when that one was picked)
+  int pixelWidth = 0;  // size of the file actually loaded (the "@2" twin when that one was picked)
   int pixelHeight = 0;
 };
 

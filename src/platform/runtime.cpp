@@ -191,6 +191,7 @@ Runtime::Runtime(Clock& clock, Stage& stage) : impl_(std::make_unique<Impl>(cloc
 Runtime::~Runtime() = default;
 
 Handle Runtime::addFrameListener(FrameListener listener) { return impl_->frameListeners.add(std::move(listener)); }
+std::size_t Runtime::frameListenerCount() const { return impl_->frameListeners.size(); }
 Handle Runtime::addTouchListener(TouchListener listener) { return impl_->touchListeners.add(std::move(listener)); }
 Handle Runtime::addTapListener(TapListener listener) { return impl_->tapListeners.add(std::move(listener)); }
 Handle Runtime::addKeyListener(KeyListener listener) { return impl_->keyListeners.add(std::move(listener)); }

@@ -20,6 +20,7 @@
 // its touch moves on loses the focus the same way (it receives Cancelled in place of the event), and the rest
 // of that touch, as the rest of a touch whose holder was destroyed, goes nowhere. A touch's per-id focus is
 // cleared when it ends or is cancelled, the focus for all touches when no touch is left.
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,8 @@ class Runtime final {
   [[nodiscard]] Handle addKeyListener(KeyListener listener);
   [[nodiscard]] Handle addSystemListener(SystemListener listener);
   [[nodiscard]] Handle addMemoryWarningListener(MemoryWarningListener listener);
+  // Frame listeners registered and not yet removed.
+  [[nodiscard]] std::size_t frameListenerCount() const;
 
   // Frame: beginFrame takes the snapshot of the frame listeners, dispatchEnterFrame calls them with a frame
   // event of time `now` (taking the snapshot itself when beginFrame was not called).

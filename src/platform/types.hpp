@@ -19,7 +19,9 @@ struct Bounds {
   double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
   [[nodiscard]] double width() const { return xMax - xMin; }
   [[nodiscard]] double height() const { return yMax - yMin; }
-  [[nodiscard]] bool contains(double x, double y) const { return x >= xMin && x <= xMax && y >= yMin && y <= yMax; }
+  [[nodiscard]] bool contains(double x, double y) const {
+    return x >= xMin && x <= xMax && y >= yMin && y <= yMax;
+  }
   friend bool operator==(const Bounds&, const Bounds&) = default;
 };
 
@@ -35,8 +37,8 @@ struct Affine {
   [[nodiscard]] Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   // this ∘ other: first other, then this.
   [[nodiscard]] Affine operator*(const Affine& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d, a * o.tx + c * o.ty + tx,
-            b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   [[nodiscard]] Affine inverse() const {
     const double det = a * d - b * c;

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "assetgen/image_size.hpp"
 #include "platform/data_modules.hpp"
 
 namespace assettest {
@@ -29,34 +30,14 @@ inline std::string readFile(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-inline int be16(const std::string& b, std::size_t at) {
-  return (static_cast<unsigned char>(b[at]) << 8) | static_cast<unsigned char>(b[at + 1]);
+// Pixel size from a PNG's header chunk or a JPEG's start-of-frame marker; nothing when the bytes are neither.
+inline std::optional<Size> pixelSize(const std::string& bytes) {
+  const auto size = assetgen::imageSize(bytes);
+  if (!size) return std::nullopt;
+  return Size{size->width, size->height};
 }
 
-// Pixel size from a PNG's header chunk; nothing when the bytes are no PNG.
-inline std::optional<Size> pngSize(const std::string& b) {
-  if (b.size() < 24 || b.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || b.compare(12, 4, "IHDR") != 0) {
-    return std::nullopt;
-  }
-  return Size{(be16(b, 16) << 16) | be16(b, 18), (be16(b, 20) << 16) | be16(b, 22)};
-}
-
-inline std::optional<Size> pngSize(const std::filesystem::path& file) { return pngSize(readFile(file)); }
-
-// Pixel size from a PNG's header chunk or a JPEG's start-of-frame marker.
-inline std::optional<Size> pixelSize(const std::filesystem::path& file) {
-  const std::string b = readFile(file);
-  if (const auto png = pngSize(b)) return png;
-  if (b.size() >= 4 && static_cast<unsigned char>(b[0]) == 0xFF && static_cast<unsigned char>(b[1]) == 0xD8) {
-    std::size_t at = 2;
-    while (at + 9 < b.size() && static_cast<unsigned char>(b[at]) == 0xFF) {
-      const int marker = static_cast<unsigned char>(b[at + 1]);
-      if (marker >= 0xC0 && marker <= 0xC2) return Size{be16(b, at + 7), be16(b, at + 5)};
-      at += 2 + static_cast<std::size_t>(be16(b, at + 2));
-    }
-  }
-  return std::nullopt;
-}
+inline std::optional<Size> pixelSize(const std::filesystem::path& file) { return pixelSize(readFile(file)); }
 
 // "a/b.png" -> "a/b@2.png"
 inline std::string twin(const std::string& path) {

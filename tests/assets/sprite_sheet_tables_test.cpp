@@ -172,9 +172,11 @@ TEST_P(FrameTables, DescribeTheirImagesWithinThePageLimits) {
   for (const std::string suffix : {"", "@2"}) {
     const bool twice = suffix == "@2";
     const auto data = table(s, suffix);
-    const Size image = pngSize(s.file(suffix, ".png")).value_or(Size{});
+    const std::string bytes = readFile(s.file(suffix, ".png"));
+    const Size image = pixelSize(bytes).value_or(Size{});
     const std::string where = s.module(suffix);
     ASSERT_GT(image.width, 0) << where << ": no sheet image";
+    EXPECT_EQ(bytes.substr(0, 8), "\x89PNG\r\n\x1a\n") << where << ": the sheet image is a PNG";
     EXPECT_LE(image.width, twice ? 2048 : 1024) << where;
     EXPECT_LE(image.height, twice ? 1024 : 512) << where;
     for (std::size_t i = 0; i < data.frames.size(); ++i) {
@@ -285,7 +287,7 @@ fs::path generatorBinary() { return kRes.parent_path() / "tools" / "assetgen" / 
 
 TEST(AtlasGeneration, OneJobGivesTheSameBytesAsTheBuild) {
   const fs::path binary = generatorBinary();
-  if (!fs::exists(binary)) GTEST_SKIP() << "no generator at " << binary;
+  ASSERT_TRUE(fs::exists(binary)) << "no generator at " << binary << " (the asset tests build it)";
   const fs::path out = fs::temp_directory_path() / ("dogrun_atlas_check_" + std::to_string(::getpid()));
   fs::remove_all(out);
   const std::string command =

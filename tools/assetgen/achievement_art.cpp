@@ -5,7 +5,9 @@
 #include <iterator>
 #include <string>
 
-#include "common.hpp"
+#include "colour.hpp"
+#include "drawing.hpp"
+#include "text.hpp"
 
 namespace assetgen {
 

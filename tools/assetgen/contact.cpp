@@ -1,4 +1,6 @@
 // Contact sheets: every picture of a group on one labelled page, for reviewing the art at a glance.
+#include "contact.hpp"
+
 // clang-format off
 #include <cstdio>  // jpeglib.h expects FILE and size_t to be declared before it
 #include <jpeglib.h>
@@ -13,7 +15,10 @@
 #include <mutex>
 #include <set>
 
-#include "common.hpp"
+#include "canvas.hpp"
+#include "colour.hpp"
+#include "drawing.hpp"
+#include "text.hpp"
 
 namespace assetgen {
 
@@ -66,8 +71,9 @@ SurfacePtr loadJpeg(const fs::path& file) {
     jpeg_read_scanlines(&info, &rowPtr, 1);
     auto* out = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     for (int x = 0; x < w; ++x) {
-      out[x] = 0xff000000u | (static_cast<std::uint32_t>(row[x * 3]) << 16) |
-               (static_cast<std::uint32_t>(row[x * 3 + 1]) << 8) | row[x * 3 + 2];
+      const std::size_t at = static_cast<std::size_t>(x) * 3;
+      out[x] = 0xff000000u | (static_cast<std::uint32_t>(row[at]) << 16) |
+               (static_cast<std::uint32_t>(row[at + 1]) << 8) | row[at + 2];
     }
   }
   jpeg_finish_decompress(&info);

@@ -6,7 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "common.hpp"
+#include "colour.hpp"
+#include "drawing.hpp"
 
 namespace assetgen {
 

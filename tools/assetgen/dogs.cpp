@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "common.hpp"
+#include "canvas.hpp"
+#include "colour.hpp"
+#include "contact.hpp"
 #include "dog_art.hpp"
+#include "drawing.hpp"
 #include "generators.hpp"
+#include "parallel.hpp"
+#include "text.hpp"
 
 namespace assetgen {
 

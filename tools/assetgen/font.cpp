@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "common.hpp"
+#include "files.hpp"
 #include "generators.hpp"
+#include "text.hpp"
 
 namespace assetgen {
 

@@ -16,8 +16,12 @@
 #include <utility>
 #include <vector>
 
-#include "common.hpp"
+#include "canvas.hpp"
+#include "contact.hpp"
+#include "files.hpp"
 #include "generators.hpp"
+#include "image_size.hpp"
+#include "parallel.hpp"
 
 namespace {
 
@@ -102,7 +106,7 @@ void writeSizeTable(const Context& ctx, const std::string& lang) {
     if (path.find("@2.") != std::string::npos || rows.count(twin) != 0) continue;
     const fs::path file = ctx.out() / "graphics_localized" / lang / twin;
     if (fs::exists(file)) {
-      const auto px = assetgen::imageFileSize(file);
+      const auto px = assetgen::requireImageFileSize(file);
       twins.emplace(twin, std::pair{px.width, px.height});
     } else {
       twins.emplace(twin, std::pair{size.first * 2, size.second * 2});

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "achievement_art.hpp"
-#include "common.hpp"
+#include "canvas.hpp"
+#include "contact.hpp"
 #include "dog_art.hpp"
 #include "generators.hpp"
+#include "parallel.hpp"
+#include "sheet_packer.hpp"
 #include "theme_art.hpp"
 
 namespace assetgen {

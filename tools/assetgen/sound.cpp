@@ -13,8 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "common.hpp"
+#include "files.hpp"
 #include "generators.hpp"
+#include "parallel.hpp"
 #include "sound_effects.hpp"
 #include "sound_music.hpp"
 
@@ -53,7 +54,7 @@ std::string encodeMp3(const Samples& pcm, int kbps, const std::string& what) {
   if (written < 0) throw std::runtime_error("assetgen: MP3 encoding failed for " + what);
   const int flushed = lame_encode_flush(gf.get(), out.data() + written, static_cast<int>(out.size()) - written);
   if (flushed < 0) throw std::runtime_error("assetgen: MP3 encoding failed for " + what);
-  out.resize(static_cast<std::size_t>(written + flushed));
+  out.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(flushed));
   // The stream starts with a placeholder frame that the "Info" header frame replaces.
   unsigned char tag[2880];
   const std::size_t tagSize = lame_get_lametag_frame(gf.get(), tag, sizeof tag);

@@ -1,6 +1,7 @@
 // The tunes: one per theme with music of its own plus the main theme. Each has its own key, tempo, metre and
 // band, so the themes are told apart by ear: a bouncy pop tune, a modal lute-and-recorder dance, an alpine
 // oom-pah polka, a slow vibraphone night piece, an arpeggiated synth space loop and a swung train boogie.
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -32,7 +33,7 @@ Track chordPattern(Instrument instrument, float gain, const Chords& chords, int 
   }
   const double halfBar = beatsPerBar / 2.0;
   const double total = chords.size() * halfBar;
-  const int count = static_cast<int>(total / stepBeats + 0.5);
+  const int count = static_cast<int>(std::lround(total / stepBeats));
   for (int i = 0; i < count; ++i) {
     const char c = steps[static_cast<std::size_t>(i) % steps.size()];
     if (c == '-' || c == '.') continue;

@@ -21,6 +21,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "colour.hpp"
+#include "drawing.hpp"
 #include "theme_style.hpp"
 
 namespace assetgen {

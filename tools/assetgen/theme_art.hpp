@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common.hpp"
+#include "canvas.hpp"
 
 namespace assetgen {
 

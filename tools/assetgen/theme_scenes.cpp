@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "canvas.hpp"
+#include "colour.hpp"
+#include "drawing.hpp"
 #include "theme_art.hpp"
 #include "theme_style.hpp"
 

@@ -7,6 +7,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "colour.hpp"
+#include "drawing.hpp"
+
 namespace assetgen {
 
 ThemeKind themeKind(const std::string& theme) {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "common.hpp"
+#include "colour.hpp"
 
 namespace assetgen {
 

@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "common.hpp"
+#include "canvas.hpp"
+#include "colour.hpp"
+#include "contact.hpp"
 #include "dog_art.hpp"
 #include "generators.hpp"
+#include "parallel.hpp"
+#include "text.hpp"
 #include "theme_art.hpp"
 
 namespace assetgen {

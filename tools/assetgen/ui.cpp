@@ -1,8 +1,10 @@
 // Screens, dialogs, buttons and the pictures that carry words, in English and German.
 #include <string>
 
-#include "common.hpp"
+#include "canvas.hpp"
+#include "colour.hpp"
 #include "generators.hpp"
+#include "parallel.hpp"
 #include "ui_parts.hpp"
 #include "ui_style.hpp"
 

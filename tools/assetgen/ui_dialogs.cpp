@@ -3,6 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "canvas.hpp"
+#include "colour.hpp"
+#include "drawing.hpp"
+#include "text.hpp"
 #include "ui_parts.hpp"
 #include "ui_style.hpp"
 

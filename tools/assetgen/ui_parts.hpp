@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common.hpp"
+#include "canvas.hpp"
+#include "colour.hpp"
 #include "generators.hpp"
 #include "ui_style.hpp"
 

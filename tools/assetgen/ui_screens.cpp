@@ -2,7 +2,11 @@
 #include <cmath>
 #include <string>
 
+#include "canvas.hpp"
+#include "colour.hpp"
 #include "dog_art.hpp"
+#include "drawing.hpp"
+#include "text.hpp"
 #include "ui_parts.hpp"
 #include "ui_style.hpp"
 

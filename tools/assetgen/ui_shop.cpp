@@ -11,7 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include "canvas.hpp"
+#include "colour.hpp"
 #include "dog_art.hpp"
+#include "drawing.hpp"
+#include "text.hpp"
 #include "theme_art.hpp"
 #include "ui_parts.hpp"
 #include "ui_style.hpp"

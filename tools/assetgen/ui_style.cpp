@@ -4,6 +4,12 @@
 #include <cmath>
 #include <tuple>
 
+#include "canvas.hpp"
+#include "colour.hpp"
+#include "contact.hpp"
+#include "drawing.hpp"
+#include "text.hpp"
+
 namespace assetgen::ui {
 
 namespace {

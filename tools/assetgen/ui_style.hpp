@@ -8,8 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "common.hpp"
+#include "canvas.hpp"
+#include "colour.hpp"
 #include "generators.hpp"
+#include "text.hpp"
 
 namespace assetgen::ui {
 

@@ -1,11 +1,11 @@
 #include "vandrel/core/NumberText.hpp"
 
-#include "platform/number_text.hpp"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
+
+#include "platform/number_text.hpp"
 
 namespace vandrel {
 

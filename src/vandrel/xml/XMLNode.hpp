@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "vandrel/core/Scalar.hpp"
@@ -17,7 +18,8 @@ struct XMLAttribute {
   std::string text;
 };
 
-// Attributes by name, in insertion order; setting a name already present replaces its value in place.
+// Attributes by name, in insertion order; setting a name already present replaces its value in place. Look-up
+// is constant time on average, so a tag with very many attributes reads in linear time.
 class XMLAttributes final {
  public:
   void set(std::string name, Scalar value, std::string text = {});
@@ -30,15 +32,20 @@ class XMLAttributes final {
   [[nodiscard]] auto end() const { return items_.end(); }
 
  private:
+  [[nodiscard]] std::size_t indexOf(std::string_view name) const;
+
   std::vector<XMLAttribute> items_;
+  // Built once there are more than a few attributes; small sets are searched in place.
+  std::unordered_map<std::string, std::size_t> index_;
 };
 
 struct XMLNode {
   XMLNode() = default;
   explicit XMLNode(std::string name_) : name(std::move(name_)) {}
-  XMLNode(const XMLNode&) = default;
+  // Copies a deep tree without recursion.
+  XMLNode(const XMLNode& other);
   XMLNode(XMLNode&&) noexcept = default;
-  XMLNode& operator=(const XMLNode&) = default;
+  XMLNode& operator=(const XMLNode& other);
   XMLNode& operator=(XMLNode&&) noexcept = default;
   // Frees a deep tree without unwinding it recursively.
   ~XMLNode();

@@ -156,13 +156,32 @@ Scalar convertText(std::string_view piece) {
   return typedValue(unwrapped);
 }
 
-void addText(XMLNode& node, const Scalar& piece) {
-  if (node.value.isNil()) {
-    node.value = piece;
-  } else {
-    node.value = node.value.toText() + piece.toText();
+// The text of one open element. The first piece is kept typed; further pieces are joined as text in one
+// growing buffer (not re-copied per piece), and the value is set once when the element closes.
+struct OpenText {
+  Scalar first;
+  std::string joined;
+  bool several = false;
+
+  void add(const Scalar& piece) {
+    if (first.isNil() && !several) {
+      first = piece;
+      return;
+    }
+    if (!several) {
+      joined = first.toText();
+      several = true;
+    }
+    joined += piece.toText();
   }
-}
+  void applyTo(XMLNode& node) {
+    if (several) {
+      node.value = std::move(joined);
+    } else if (!first.isNil()) {
+      node.value = std::move(first);
+    }
+  }
+};
 
 struct Tag {
   std::size_t start = 0;  // the "<"
@@ -213,10 +232,11 @@ std::string fromXMLString(std::string_view text) {
 }
 
 XMLAttributes parseXMLArgs(std::string_view text) {
+  // Linear in the text: a run of letters and digits not followed by =" or =' holds no later start of a match
+  // either (every later start in it ends at the same place), so the scan goes on after the run.
   XMLAttributes attributes;
   std::size_t i = 0;
   while (i < text.size()) {
-    // A match starts here only when the run of letters and digits from here ends right before "=".
     std::size_t e = i;
     while (e < text.size() && isAlnum(text[e])) ++e;
     if (e > i && e + 1 < text.size() && text[e] == '=' && (text[e + 1] == '"' || text[e + 1] == '\'')) {
@@ -230,7 +250,7 @@ XMLAttributes parseXMLArgs(std::string_view text) {
         continue;
       }
     }
-    ++i;
+    i = e > i ? e : i + 1;
   }
   return attributes;
 }
@@ -238,11 +258,12 @@ XMLAttributes parseXMLArgs(std::string_view text) {
 std::optional<XMLNode> parseXMLText(std::string_view input) {
   const std::string text = escapeCDataSections(removeComments(input));
   std::vector<XMLNode> open(1);  // the unnamed outer node at the bottom
+  std::vector<OpenText> texts(1);
   std::size_t i = 0;
   Tag tag;
   while (findTag(text, i, tag)) {
     const std::string_view between = std::string_view(text).substr(i, tag.start - i);
-    if (!allWhitespace(between)) addText(open.back(), convertText(between));
+    if (!allWhitespace(between)) texts.back().add(convertText(between));
     if (tag.selfClosed) {
       XMLNode node{std::string(tag.name)};
       node.attributes = parseXMLArgs(tag.args);
@@ -251,6 +272,7 @@ std::optional<XMLNode> parseXMLText(std::string_view input) {
       XMLNode node{std::string(tag.name)};
       node.attributes = parseXMLArgs(tag.args);
       open.push_back(std::move(node));
+      texts.emplace_back();
     } else {
       if (open.size() == 1) throw XMLParseError("XMLParser: nothing to close with " + std::string(tag.name));
       XMLNode top = std::move(open.back());
@@ -258,12 +280,14 @@ std::optional<XMLNode> parseXMLText(std::string_view input) {
       if (*top.name != tag.name) {
         throw XMLParseError("XMLParser: trying to close " + *top.name + " with " + std::string(tag.name));
       }
+      texts.back().applyTo(top);
+      texts.pop_back();
       open.back().childNodes.push_back(std::move(top));
     }
     i = tag.end;
   }
   const std::string_view rest = std::string_view(text).substr(i);
-  if (!allWhitespace(rest)) addText(open.back(), convertText(rest));
+  if (!allWhitespace(rest)) texts.back().add(convertText(rest));
   if (open.size() > 1) throw XMLParseError("XMLParser: unclosed " + *open.back().name);
   if (open.front().childNodes.empty()) return std::nullopt;
   return std::move(open.front().childNodes.front());

@@ -271,7 +271,7 @@ TEST_F(SlideShowTest, TouchCallbackGetsTheTrackedTouchAfterTheManagersOwnStep) {
 TEST_F(SlideShowTest, NeverConsumesATouch) {
   auto below = platform::Rect::create(0, 0, 480, 320);
   int touches = 0;
-  auto h = below->addTouchListener([&](const platform::TouchEvent&) {
+  auto h = below->addTouchListener([&](platform::TouchEvent&) {
     ++touches;
     return true;
   });
@@ -305,6 +305,7 @@ TEST_F(SlideShowTest, DestroyedMidSlideStopsItsSlideAndCopying) {
   EXPECT_TRUE(weakShow.expired());
   EXPECT_TRUE(weakLayout.expired());
   EXPECT_EQ(driver_.platform().transitions().size(), 0u);
+  EXPECT_EQ(driver_.platform().runtime().frameListenerCount(), 0u);
   driver_.runFor(400);
 }
 

@@ -111,6 +111,38 @@ TEST(XMLParser, WrittenTreesReadBack) {
   EXPECT_EQ(back.childNodes[0].value, Scalar("x\xc3\xa9y"));
 }
 
+// Damaged files of the shapes that made the parser quadratic. Each input is large enough that a parser which
+// rescans, searches or re-copies per piece would not finish (hours), while a linear one reads it at once.
+TEST(XMLParser, DamagedInputReadsInLinearTime) {
+  constexpr std::size_t kRun = 4'000'000;
+  // A tag holding one long run of letters with no "=".
+  EXPECT_TRUE(parse("<a " + std::string(kRun, 'x') + "/>").attributes.empty());
+  EXPECT_EQ(parse("<a " + std::string(kRun, 'x') + "=\"1\"/>").attributes.size(), 1u);
+
+  constexpr int kAttributes = 1'000'000;
+  std::string many = "<a";
+  for (int i = 0; i < kAttributes; ++i) many += " n" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+  const XMLNode manyAttributes = parse(many + " n7=\"again\"/>");
+  EXPECT_EQ(manyAttributes.attributes.size(), std::size_t(kAttributes));
+  EXPECT_EQ(manyAttributes.attributes.get("n999999"), Scalar(999999.0));
+  EXPECT_EQ(manyAttributes.attributes.get("n7"), Scalar("again"));  // a later one replaces, in place
+  EXPECT_EQ(manyAttributes.attributes.begin()[7].name, "n7");
+
+  constexpr int kPieces = 1'000'000;
+  std::string pieces = "<r>";
+  for (int i = 0; i < kPieces; ++i) pieces += "t<b/>";
+  const XMLNode joined = parse(pieces + "7</r>");
+  EXPECT_EQ(joined.value, Scalar(std::string(kPieces, 't') + "7"));
+  EXPECT_EQ(joined.childNodes.size(), std::size_t(kPieces));
+}
+
+TEST(XMLParser, TextPiecesJoinAsText) {
+  EXPECT_EQ(parse("<r>1<b/>2</r>").value, Scalar("12"));
+  EXPECT_EQ(parse("<r> 1.5 <b/></r>").value, Scalar(1.5));
+  EXPECT_EQ(parse("<r>true<b/>x<c/>5</r>").value, Scalar("truex5"));
+  EXPECT_EQ(parse("<r><a>1<b/>2</a>3</r>").childNodes[0].value, Scalar("12"));
+}
+
 TEST(XMLParser, FileThatCannotBeOpenedGivesTheReason) {
   const auto path = std::filesystem::temp_directory_path() / "vandrel-no-such-dir" / "x.xml";
   const XMLFileParse result = XMLParser::parseXMLFile(path);

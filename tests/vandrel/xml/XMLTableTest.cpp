@@ -58,5 +58,52 @@ TEST(XMLTable, ATableThatReachesItselfHasNoTree) {
   EXPECT_THROW(XMLTable::toXMLNode(t), platform::ContractError);
 }
 
+TEST(XMLTable, DeepTreesConvertWithoutRecursion) {
+  constexpr int kDepth = 100'000;
+  XMLNode root{"d"};
+  XMLNode* at = &root;
+  for (int i = 0; i < kDepth; ++i) {
+    at->childNodes.emplace_back("d");
+    at = &at->childNodes.back();
+  }
+  at->attributes.set("n", 1);
+  const Value table = XMLTable::toTable(root);
+  Value t = table;
+  for (int i = 0; i < kDepth; ++i) {
+    ASSERT_TRUE(t.isTable());
+    t = t.asTable().get("d");
+  }
+  ASSERT_TRUE(t.isTable());
+  EXPECT_EQ(t.asTable().get("@n"), Value(1));
+
+  // And back: the nested tables give the same tree.
+  const XMLNode back = XMLTable::toXMLNode(table, "ignored");
+  const XMLNode* b = &back;
+  EXPECT_EQ(b->name, "d");
+  for (int i = 0; i < kDepth; ++i) {
+    ASSERT_EQ(b->childNodes.size(), 1u);
+    b = &b->childNodes.front();
+    ASSERT_EQ(b->name, "d");
+  }
+  EXPECT_TRUE(b->childNodes.empty());
+  EXPECT_EQ(b->attributes.get("n"), Scalar(1.0));
+}
+
+TEST(XMLTable, ManyChildrenOfManyNamesKeepTheirOrder) {
+  XMLNode root{"r"};
+  constexpr int kChildren = 200'000;
+  for (int i = 0; i < kChildren; ++i) {
+    root.childNodes.emplace_back("c" + std::to_string(i % 100'000));
+    root.childNodes.back().value = i;
+  }
+  const Table t = XMLTable::toTable(root).asTable();
+  EXPECT_EQ(t.size(), 2u + 100'000u);
+  EXPECT_EQ(t.entries()[2].first, Value("c0"));
+  EXPECT_EQ(t.entries().back().first, Value("c99999"));
+  const Table list = t.get("c5").asTable();
+  EXPECT_EQ(list.get(1), Value(5));
+  EXPECT_EQ(list.get(2), Value(100'005));
+}
+
 }  // namespace
 }  // namespace vandrel

@@ -91,6 +91,29 @@ TEST(XMLWriter, DocumentHasTheDeclarationAndNoFinalLineFeed) {
             "<?xml version=\"1.0\" encoding=\"us-ascii\"?>\n<a>\n    <b/>\n    <c/>\n</a>");
 }
 
+TEST(XMLNode, DeepTreeIsCopiedWithoutRecursion) {
+  constexpr int kDepth = 100'000;
+  XMLNode root{"d"};
+  XMLNode* at = &root;
+  for (int i = 0; i < kDepth; ++i) {
+    at->childNodes.emplace_back("d" + std::to_string(i));
+    at->childNodes.back().attributes.set("i", i);
+    at = &at->childNodes.back();
+  }
+  at->value = "bottom";
+  XMLNode copy = root;
+  copy = root;  // assignment over a tree of the same depth
+  const XMLNode* c = &copy;
+  for (int i = 0; i < kDepth; ++i) {
+    ASSERT_EQ(c->childNodes.size(), 1u);
+    c = &c->childNodes.front();
+    ASSERT_EQ(c->name, "d" + std::to_string(i));
+    ASSERT_EQ(c->attributes.get("i"), Scalar(double(i)));
+  }
+  EXPECT_EQ(c->value, Scalar("bottom"));
+  EXPECT_TRUE(c->childNodes.empty());
+}
+
 TEST(XMLNode, DeepTreeIsFreedWithoutRecursion) {
   XMLNode root{"d"};
   XMLNode* at = &root;

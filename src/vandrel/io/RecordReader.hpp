@@ -1,12 +1,12 @@
 #pragma once
-// Typed reads of the records of data modules (the catalogues, the settings): a missing or mistyped key is a
-// ContractError naming the module, the record and the key.
+// Typed reads of the records of JSON data modules (catalogues, settings, configurations): a missing or mistyped
+// key is a ContractError naming the module, the record and the key.
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-namespace game::catalogue {
+namespace vandrel {
 
 class RecordReader final {
  public:
@@ -42,4 +42,4 @@ std::vector<Record> readRecords(const nlohmann::json& module, const std::string&
   return out;
 }
 
-}  // namespace game::catalogue
+}  // namespace vandrel

@@ -1,10 +1,10 @@
-#include "game/CatalogueJson.hpp"
+#include "vandrel/io/RecordReader.hpp"
 
 #include <cmath>
 
 #include "platform/contract_error.hpp"
 
-namespace game::catalogue {
+namespace vandrel {
 
 RecordReader::RecordReader(const nlohmann::json& record, std::string where)
     : record_(record), where_(std::move(where)) {
@@ -68,4 +68,4 @@ const nlohmann::json& recordList(const nlohmann::json& module, const std::string
   return module;
 }
 
-}  // namespace game::catalogue
+}  // namespace vandrel
