@@ -5,7 +5,8 @@
 
 The backends are apart from the platform's core: src/platform/sdl and src/platform/headless build on the
 core only, the framework and the game include neither (main, the composition root, picks the SDL one), and
-SDL's own headers appear only in src/platform/sdl, in bench/ and in the SDL tests (tests/platform/sdl).
+SDL's own headers appear only in src/platform/sdl, in bench/ and in the SDL tests (tests/platform/sdl and
+the sdl/ folders of the other layers' tests).
 Tests of a layer include that layer, the layers below, the headless backend and tests/support (the asset
 tests also the asset tool's picture-size reader). The asset tool stands alone: it includes none of src/.
 
@@ -64,6 +65,10 @@ def unit_of(path):
 def rules_of(path):
     """(units the file may include, whether it may include SDL headers, the layer's name for messages)."""
     p = path.replace(os.sep, "/")
+    if p.startswith("tests/") and "/sdl/" in p and not p.startswith("tests/platform/sdl/"):
+        # A layer's SDL tests (tests/vandrel/ui/sdl, say): that layer's tests in a real window.
+        allowed, _, layer = rules_of(p.replace("/sdl/", "/", 1))
+        return allowed | {SDL, T_PLATFORM, T_SDL}, True, layer.replace("tests", "SDL tests")
     below_game = {PLATFORM, VANDREL, GAME}
     if p.startswith("src/platform/sdl/"):
         return {PLATFORM, SDL}, True, "the SDL backend"
@@ -125,7 +130,7 @@ def check(path):
         if SDL_HEADER.match(name.split("/")[-1]) or name.startswith("SDL2/"):
             if not sdl_ok:
                 problems.append(f"{path}:{number}: SDL header <{name}> included by {layer}; SDL headers belong "
-                                "in src/platform/sdl, bench/ and tests/platform/sdl only")
+                                "in src/platform/sdl, bench/ and the SDL tests (tests/.../sdl/) only")
             continue
         target = resolve(path, name) if quote == '"' else None
         if target is None:

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/AppController.hpp"
 #include "platform/clock.hpp"
 #include "platform/display_metrics.hpp"
 #include "platform/platform.hpp"
@@ -18,6 +19,7 @@
 #include "platform/sdl/sdl_shell.hpp"
 #include "platform/sdl/sdl_text_measurer.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "vandrel/io/ConsoleOutput.hpp"
 
 namespace {
 
@@ -128,7 +130,9 @@ int runGame(const Options& options) {
   platformOptions.pixelHeight = pixels.height;
   platform::Platform platform(std::move(platformOptions), std::move(backends));
 
-  // game start-up is installed here
+  // The entry script: with `debug` the console writes through at once; then the game starts up.
+  if (game::AppController::debugEnabled()) vandrel::ConsoleOutput::setUnbuffered(true);
+  game::AppController::appInit();
 
   auto host = platform::makeSdlHost(*window, platform::HostOptions{.profile = options.profile,
                                                                    .display = display,

@@ -1,8 +1,29 @@
 #include "core/AppController.hpp"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "core/RateMe.hpp"
+#include "core/Session.hpp"
+#include "core/Setup.hpp"
+#include "core/SoundController.hpp"
+#include "game/AchievementPanel.hpp"
+#include "gui/LoadingScreen.hpp"
+#include "gui/dialogs/WindowController.hpp"
+#include "localization/LanguageManager.hpp"
+#include "localization/ResourceManager.hpp"
+#include "net/GameNetworkController.hpp"
+#include "petShop/PetShopState.hpp"
 #include "platform/data_modules.hpp"
+#include "platform/display.hpp"
+#include "platform/game_network.hpp"
 #include "platform/listener_list.hpp"
 #include "platform/platform.hpp"
+#include "platform/runtime.hpp"
+#include "platform/system.hpp"
+#include "platform/timers.hpp"
+#include "screens/ScreenController.hpp"
 #include "vandrel/io/ConsoleOutput.hpp"
 
 namespace game::AppController {
@@ -14,12 +35,159 @@ struct State {
   platform::ListenerList<void(std::string_view)> listeners;
 };
 
+// What start-up builds and registers beside the public fields.
+struct StartUp {
+  std::shared_ptr<platform::Group> root;
+  std::shared_ptr<platform::Group> debugGroup;
+  std::shared_ptr<platform::Group> bannerLayer;
+  std::shared_ptr<platform::Group> loadingGroup;
+  std::shared_ptr<LoadingScreen> loadingScreen;
+  platform::Handle systemListener;
+  platform::Handle memoryListener;
+  platform::Handle firstFrame;
+  platform::Handle gameNetworkTimer;
+  std::shared_ptr<RateMe> rateMe;
+};
+
+StartUp& startUp() {
+  static StartUp s;
+  return s;
+}
+
+double contentWidth() { return platform::current().options().display.contentWidth; }
+double contentHeight() { return platform::current().options().display.contentHeight; }
+
+// Each layer's own origin coincides with the content origin.
+void placeInRoot(const std::shared_ptr<platform::DisplayObject>& layer) {
+  startUp().root->insert(layer);
+  layer->setX(-contentWidth() / 2);
+  layer->setY(-contentHeight() / 2);
+}
+
+void initGameNetwork() {
+  const Setup settings = setup();
+  platform::current().gameNetwork().init("openfeint", settings.product_key.reveal(),
+                                         settings.product_secret.reveal(), settings.game_network_title,
+                                         settings.client_application_id);
+}
+
+void firstFrameStep() {
+  log("Application started.");
+  const Setup settings = setup();
+  if (settings.openfeintEnabled) {
+    const double delay = settings.game_network_init_delay;
+    if (delay > 0) {
+      startUp().gameNetworkTimer = platform::current().timers().performWithDelay(
+          delay, [](const platform::TimerEvent&) { initGameNetwork(); });
+    } else {
+      initGameNetwork();
+    }
+  }
+  startUp().rateMe = RateMe::create();
+}
+
+void onSystemEvent(const platform::SystemEvent& event) {
+  if (event.type == platform::SystemEventType::Suspend) {
+    log("Application suspended.");
+    if (screenController) screenController->appSuspended();
+    Session::storeSession();
+    if (petShopState) petShopState->storePetShopState();
+  } else if (event.type == platform::SystemEventType::Resume) {
+    log("Application resumed.");
+  } else if (event.type == platform::SystemEventType::Exit) {
+    // Both files: the stars credited at the last pause live only in the inventory.
+    Session::storeSession();
+    if (petShopState) petShopState->storePetShopState();
+  }
+}
+
 State& state() {
   static State s;
   return s;
 }
 
 }  // namespace
+
+void appInit() {
+  auto& p = platform::current();
+  StartUp& s = startUp();
+  p.system().hideStatusBar();
+  s.root = platform::Group::create();
+  s.root->setX(contentWidth() / 2);
+  s.root->setY(contentHeight() / 2);
+  p.stage().insert(s.root);
+  if (debugEnabled()) {
+    // The readout and the console of the debug overlay live in this group.
+    s.debugGroup = platform::Group::create();
+    placeInRoot(s.debugGroup);
+  }
+  Session::initSession();
+  Session::incrementLaunchesCounter();
+  petShopState = std::make_shared<PetShopState>();
+  petShopState->loadPetShopState();
+  resourceManager = std::make_shared<ResourceManager>();
+  resourceManager->setLanguageDirectory(LanguageManager::getLanguageDir());
+  GameNetworkController::reloadAchievementsDef();
+  s.loadingGroup = platform::Group::create();
+  p.stage().insert(s.loadingGroup);
+  s.loadingScreen = LoadingScreen::create(*s.loadingGroup);
+  SoundController::init();
+  SoundController::playMainTheme();
+  s.systemListener = p.runtime().addSystemListener(onSystemEvent);
+  s.memoryListener = p.runtime().addMemoryWarningListener(
+      [](const platform::MemoryWarningEvent&) { log("Memory warning receieved."); });
+  appStart();
+  s.firstFrame = p.runtime().addFrameListener([](const platform::FrameEvent&) {
+    // Unregistered first: the step must run once even if it takes long.
+    platform::Handle self = std::move(startUp().firstFrame);
+    firstFrameStep();
+  });
+}
+
+void appStart() {
+  StartUp& s = startUp();
+  screenController = ScreenController::create();
+  placeInRoot(screenController);
+  s.bannerLayer = platform::Group::create();
+  placeInRoot(s.bannerLayer);
+  achievementPanel = AchievementPanel::create();
+  s.bannerLayer->insert(achievementPanel);
+  achievementPanel->setY(245);
+  GameNetworkController::setAchievementPanel(achievementPanel);
+  windowController = WindowController::create();
+  placeInRoot(windowController);
+  screenController->menuScreen();
+  if (s.debugGroup) s.root->insert(s.debugGroup);
+}
+
+void showLoadingScreen(const std::string& text) {
+  if (auto overlay = startUp().loadingScreen) overlay->showLoadingScreen(text);
+}
+
+void hideLoadingScreen() {
+  if (auto overlay = startUp().loadingScreen) overlay->hideLoadingScreen();
+}
+
+std::shared_ptr<platform::Group> rootGroup() { return startUp().root; }
+std::shared_ptr<platform::Group> loadingGroup() { return startUp().loadingGroup; }
+std::shared_ptr<platform::Group> bannerLayer() { return startUp().bannerLayer; }
+std::shared_ptr<platform::Group> debugGroup() { return startUp().debugGroup; }
+std::shared_ptr<LoadingScreen> loadingScreen() { return startUp().loadingScreen; }
+
+void reset() {
+  StartUp& s = startUp();
+  if (s.root) s.root->removeSelf();
+  if (s.loadingGroup) s.loadingGroup->removeSelf();
+  s = StartUp{};
+  screenController.reset();
+  windowController.reset();
+  achievementPanel.reset();
+  resourceManager.reset();
+  petShopState.reset();
+  SoundController::reset();
+  GameNetworkController::reset();
+  Session::reset();
+}
 
 bool debugEnabled() {
   const State& s = state();

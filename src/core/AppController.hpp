@@ -1,8 +1,10 @@
 #pragma once
-// The application module. For now it offers the game's one logging function and its debug switch; the rest of
-// start-up lives here as well once it is built.
+// The application module: start-up in its fixed order, the display hierarchy every screen, banner, dialog and
+// overlay lives in, the first-frame step, the life-cycle handlers, and the global services as module fields
+// that the rest of the game reaches. It also offers the game's one logging function.
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +13,48 @@
 #include "platform/handle.hpp"
 #include "vandrel/core/NumberText.hpp"
 
+namespace platform {
+class Group;
+}
+
+namespace game {
+class ScreenController;
+class WindowController;
+class AchievementPanel;
+class ResourceManager;
+class PetShopState;
+class LoadingScreen;
+}  // namespace game
+
 namespace game::AppController {
+
+// The global services: empty until start-up sets them, then unchanged for the life of the program.
+inline std::shared_ptr<ScreenController> screenController;  // appStart
+inline std::shared_ptr<WindowController> windowController;  // appStart
+inline std::shared_ptr<AchievementPanel> achievementPanel;  // appStart
+inline std::shared_ptr<ResourceManager> resourceManager;    // appInit
+inline std::shared_ptr<PetShopState> petShopState;          // appInit
+
+// The start-up sequence, once, from `main`: session, launch count, inventory, language, achievement definitions,
+// loading overlay, sound, life-cycle handlers, appStart, and the first-frame step registered.
+void appInit();
+// The layers (screens, banner, dialogs, and the debug group when `debug` is set) and the menu.
+void appStart();
+// Forwarded to the loading overlay.
+void showLoadingScreen(const std::string& text = "");
+void hideLoadingScreen();
+
+// The root group (centred on the content area), the loading group above it, and the overlay; null before
+// start-up.
+[[nodiscard]] std::shared_ptr<platform::Group> rootGroup();
+[[nodiscard]] std::shared_ptr<platform::Group> loadingGroup();
+[[nodiscard]] std::shared_ptr<platform::Group> bannerLayer();
+[[nodiscard]] std::shared_ptr<platform::Group> debugGroup();
+[[nodiscard]] std::shared_ptr<LoadingScreen> loadingScreen();
+
+// Forgets everything start-up built and registered, and the module state of the services it started (sound,
+// achievements, session), so that a test can start up again on a fresh platform.
+void reset();
 
 // One argument of `log`: a text or a number (numbers as decimal text). Nothing else converts, so a setting
 // kept as a Secret cannot reach a log line.

@@ -33,8 +33,9 @@ void Sound::unload() {
   if (auto link = link_.lock(); link && link->device) link->device->unload(id_);
 }
 
-Audio::Audio(AudioDevice& device, const Clock& clock)
+Audio::Audio(AudioDevice& device, const Clock& clock, std::filesystem::path resourceDir)
     : device_(device),
+      resourceDir_(std::move(resourceDir)),
       clock_(clock),
       link_(std::make_shared<Sound::Link>(Sound::Link{&device})),
       channels_(static_cast<std::size_t>(std::max(0, device.channelCount()))) {}
@@ -58,11 +59,16 @@ void Audio::checkChannel(int channel) const {
 
 bool Audio::active(int channel) const { return at(channel).sound != nullptr && device_.isBusy(channel); }
 
-std::shared_ptr<Sound> Audio::loadSound(const std::string& absolutePath) {
-  const auto id = device_.load(absolutePath);
+std::shared_ptr<Sound> Audio::loadSound(const std::string& path) {
+  const std::filesystem::path given(path);
+  if (path.empty()) return nullptr;
+  for (const auto& segment : given)
+    if (segment == "..") return nullptr;
+  const std::filesystem::path file = given.is_absolute() ? given : resourceDir_ / given;
+  const auto id = device_.load(path, file);
   if (!id) return nullptr;
   std::erase_if(sounds_, [](const std::weak_ptr<Sound>& s) { return s.expired(); });
-  auto sound = std::make_shared<Sound>(Sound::Key{}, link_, *id, absolutePath);
+  auto sound = std::make_shared<Sound>(Sound::Key{}, link_, *id, path);
   sounds_.push_back(sound);
   return sound;
 }
@@ -83,7 +89,7 @@ void Audio::finish(int channel, bool completed) {
   ch.sound.reset();
   ch.onComplete = nullptr;
   ch.paused = false;
-  if (ch.fade && ch.fade->stopAtEnd) ch.fade.reset();
+  ch.fade.reset();  // a fade belongs to what played: the next sound on the channel starts without one
 }
 
 int Audio::play(const std::shared_ptr<Sound>& sound, PlayOptions options) {
@@ -227,7 +233,7 @@ void Audio::step(double now) {
     if (!ch.fade) continue;
     const Fade& f = *ch.fade;
     const double t = (now - f.start) / f.duration;
-    if (t >= 1) {
+    if (isDue(f.start + f.duration, now)) {
       endFade(c);
     } else if (t > 0) {
       ch.volume = f.from + (f.to - f.from) * t;

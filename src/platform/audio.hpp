@@ -7,6 +7,7 @@
 // master volume for the volumes, every playing or paused channel for fades, pause, resume and stop, and is
 // never playing for the queries. A channel number outside 0..channelCount() is a contract error. Everything runs
 // on the main thread; end callbacks are delivered from step() only, never from inside another Audio call.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,7 +60,8 @@ struct PlayOptions {
 
 class Audio final {
  public:
-  Audio(AudioDevice& device, const Clock& clock);
+  // Relative sound paths are read below `resourceDir`.
+  Audio(AudioDevice& device, const Clock& clock, std::filesystem::path resourceDir = {});
   // Stops every channel (without callbacks) and unloads every sound still loaded.
   ~Audio();
   Audio(const Audio&) = delete;
@@ -67,8 +69,10 @@ class Audio final {
 
   [[nodiscard]] int channelCount() const { return static_cast<int>(channels_.size()); }
 
-  // nullptr when the device cannot load the file.
-  std::shared_ptr<Sound> loadSound(const std::string& absolutePath);
+  // `path` is relative to the resource root ("sound/bark.mp3"), as images are given, and is what the sound is
+  // known and recorded by; an absolute path is read as it stands. nullptr when the path leaves the resource
+  // root (a ".." segment) or the device cannot load the file.
+  std::shared_ptr<Sound> loadSound(const std::string& path);
   // Stops the channels playing the sound (their callbacks get completed = false on the next step), then
   // unloads it. A disposed sound plays no more. Null or already disposed: nothing.
   void dispose(const std::shared_ptr<Sound>& sound);
@@ -89,7 +93,7 @@ class Audio final {
   [[nodiscard]] double getVolume(int channel = 0) const;
   // Steps the channel's volume linearly from where it is now to `toVolume` over `timeMs` of clock time (at
   // once when timeMs <= 0). Channel 0: every channel that is playing or paused. A new fade replaces a running
-  // one.
+  // one; a channel whose sound stops (stopped, replaced, ended) ends its fade at the volume reached.
   void fade(int channel, double timeMs, double toVolume);
   // A fade to 0 after which the channel is stopped (its end is reported with completed = false). The
   // channel's volume stays 0 afterwards; whoever plays there next sets it.
@@ -144,6 +148,7 @@ class Audio final {
   void forChannels(int channel, Fn&& fn);
 
   AudioDevice& device_;
+  std::filesystem::path resourceDir_;
   const Clock& clock_;
   std::shared_ptr<Sound::Link> link_;
   std::vector<Channel> channels_;

@@ -2,6 +2,7 @@
 // What the audio module needs from a sound device. Channels are numbered from 1 to channelCount(). The device
 // knows nothing of reservation, master volume or fades: the audio module computes the effective volume of
 // each channel and hands it down.
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,8 +15,9 @@ class AudioDevice {
 
   virtual ~AudioDevice() = default;
   virtual int channelCount() const = 0;
-  // Loads a whole sound file (absolute path). nullopt when it cannot be read or decoded.
-  virtual std::optional<SoundId> load(const std::string& path) = 0;
+  // Loads a whole sound file. `name` is what the sound is known by (its resource path, as the game gave it),
+  // `file` where it is read from. nullopt when it cannot be read or decoded.
+  virtual std::optional<SoundId> load(const std::string& name, const std::filesystem::path& file) = 0;
   virtual void unload(SoundId sound) = 0;
   // Starts the sound on the channel, replacing whatever plays there. loops: -1 endless, 0 once, n: n extra times.
   virtual bool play(int channel, SoundId sound, int loops) = 0;

@@ -6,6 +6,12 @@
 
 namespace platform {
 
+// The one timing rule of the platform: a time `due` has come at `now` when due <= now + kDueTolerance. Frame
+// times of k·1000/60 ms are not exact in binary, so whole-millisecond delays would otherwise end a frame late.
+inline constexpr double kDueTolerance = 1e-6;
+
+[[nodiscard]] constexpr bool isDue(double due, double now) { return due <= now + kDueTolerance; }
+
 class Clock {
  public:
   virtual ~Clock() = default;

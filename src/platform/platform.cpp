@@ -63,7 +63,7 @@ struct Platform::Impl {
         runtime(required(clock, "clock"), *stage),
         timers(*clock),
         transitions(*clock),
-        audio(required(audioDevice, "audio device"), *clock),
+        audio(required(audioDevice, "audio device"), *clock, options.resourceDir),
         sprites(*clock),
         files(options.resourceDir, options.documentsDir),
         data(options.resourceDir),
@@ -107,6 +107,14 @@ Platform::Platform(PlatformOptions options, Backends backends)
 }
 
 Platform::~Platform() {
+  // While still current: what the stage and its overlay hold (screens, dialogs) may ask the platform for
+  // anything in its destructor; the outside services go next, before the facilities they were built over.
+  for (Group* layer : {static_cast<Group*>(&impl_->stage->overlay()), static_cast<Group*>(impl_->stage.get())}) {
+    while (layer->numChildren() > 0) layer->remove(layer->numChildren() - 1);
+  }
+  impl_->socialNetwork.reset();
+  impl_->gameNetwork.reset();
+
   auto& live = liveInstances();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
   // The text measurer goes with this platform: hand Text back to the one still current, or the built-in one.
@@ -141,8 +149,14 @@ DataModules& Platform::data() { return impl_->data; }
 System& Platform::system() { return impl_->system; }
 Alerts& Platform::alerts() { return impl_->alerts; }
 Shell& Platform::shell() { return *impl_->shell; }
-GameNetwork& Platform::gameNetwork() { return *impl_->gameNetwork; }
-SocialNetwork& Platform::socialNetwork() { return *impl_->socialNetwork; }
+GameNetwork& Platform::gameNetwork() {
+  if (!impl_->gameNetwork) throw ContractError("Platform: the game network is gone (the platform is ending)");
+  return *impl_->gameNetwork;
+}
+SocialNetwork& Platform::socialNetwork() {
+  if (!impl_->socialNetwork) throw ContractError("Platform: the social network is gone (the platform is ending)");
+  return *impl_->socialNetwork;
+}
 TextMeasurer& Platform::textMeasurer() { return *impl_->textMeasurer; }
 RenderBackend* Platform::renderer() { return impl_->renderer.get(); }
 const PlatformOptions& Platform::options() const { return impl_->options; }

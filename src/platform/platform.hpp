@@ -71,6 +71,8 @@ struct PlatformOptions {
 class Platform final {
  public:
   Platform(PlatformOptions options, Backends backends);
+  // Empties the stage and its overlay and ends the outside services while this platform is still current (so
+  // that their destructors may use it), then stops being current and ends the rest.
   ~Platform();
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;

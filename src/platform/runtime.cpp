@@ -137,7 +137,10 @@ struct Runtime::Impl {
     if (!stage.overlayActive()) touchListeners.dispatch(event);
   }
 
-  void deliverTap(TapEvent& event) {
+  // `modal`: the overlay was active when the touch ended; the tap then never reaches the stage or the
+  // runtime, even when the touch's own end closed the overlay (an alert's button).
+  void deliverTap(TapEvent& event, bool modal) {
+    if (modal && !stage.overlayActive()) return;
     if (deliverToCandidates(event, [](DisplayObject& o, TapEvent& e) { return o.dispatchTap(e); })) return;
     if (!stage.overlayActive()) tapListeners.dispatch(event);
   }
@@ -236,6 +239,7 @@ void Runtime::injectTouch(TouchPhase phase, int id, double x, double y) {
   }
 
   TouchEvent event = Impl::touchEvent(phase, id, state, now);
+  const bool modal = m.stage.overlayActive();
   {
     Impl::DepthGuard guard(m.depth);
     auto it = m.touches.find(id);
@@ -264,7 +268,7 @@ void Runtime::injectTouch(TouchPhase phase, int id, double x, double y) {
     tap.time = now;
     {
       Impl::DepthGuard guard(m.depth);
-      m.deliverTap(tap);
+      m.deliverTap(tap, modal);
     }
     m.flushCancels();
   }

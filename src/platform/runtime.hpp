@@ -9,7 +9,8 @@
 // during the walk is left out, so something registered during a frame starts on the next.
 //
 // The stage's overlay is modal: while it has children, touches and taps go to its objects only (never to the
-// stage's nor to the runtime's listeners) and every key counts as consumed without reaching a key listener.
+// stage's nor to the runtime's listeners) and every key counts as consumed without reaching a key listener. The
+// tap of a touch that ended while the overlay was active goes to the overlay only, even when that end closed it.
 //
 // Stage focus: for all touches or for one touch id, held weakly; the last setter wins (focus for all touches
 // replaces every per-id focus; a per-id focus overrides the focus for all touches for its id). While a touch

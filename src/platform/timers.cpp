@@ -42,7 +42,7 @@ void Timers::step(double now) {
   // Chosen before any callback runs: timers made by the callbacks wait for the next step.
   std::vector<Entry> due;
   for (const auto& e : registry_.entries())
-    if (!e->value.paused && e->value.due <= now + dueTolerance) due.push_back(e);
+    if (!e->value.paused && isDue(e->value.due, now)) due.push_back(e);
   std::stable_sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) {
     return a->value.due != b->value.due ? a->value.due < b->value.due : a->value.seq < b->value.seq;
   });
@@ -57,7 +57,7 @@ void Timers::step(double now) {
       registry_.end(*e);
     } else {
       t.due += t.delay;
-      if (t.due <= now + dueTolerance) t.due = now + t.delay;  // after a stall: no burst of catch-up firings
+      if (isDue(t.due, now)) t.due = now + t.delay;  // after a stall: no burst of catch-up firings
     }
     t.fn(event);  // `due` keeps the entry alive should the callback cancel it or destroy the registry
   }

@@ -15,9 +15,6 @@ class Clock;
 
 class Timers final {
  public:
-  // The one timing rule of the platform's clocks: a time `due` has come at `now` when due <= now + dueTolerance.
-  static constexpr double dueTolerance = 1e-6;
-
   explicit Timers(Clock& clock);
   ~Timers();
   Timers(const Timers&) = delete;
@@ -29,8 +26,8 @@ class Timers final {
   // the handle cancels; after the last firing the handle is inactive. Negative iterations are a contract error.
   [[nodiscard]] Handle performWithDelay(double delayMs, TimerListener fn, int iterations = 1);
 
-  // Fires every timer that is due at `now` (due within dueTolerance of it, so that delays that are whole
-  // numbers of milliseconds meet frame times of k·1000/60 on the frame they name), ordered by due time and then
+  // Fires every timer that is due at `now` (by isDue, so that delays of whole milliseconds meet frame times of
+  // k·1000/60 on the frame they name), ordered by due time and then
   // creation, each at most once. A timer created during the step waits for the next one; one cancelled during the
   // step before its turn stays silent.
   void step(double now);

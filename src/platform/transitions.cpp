@@ -5,7 +5,6 @@
 
 #include "platform/clock.hpp"
 #include "platform/contract_error.hpp"
-#include "platform/timers.hpp"
 
 namespace platform {
 
@@ -112,7 +111,7 @@ void Transitions::step(double now) {
         continue;
       }
     }
-    if (now + Timers::dueTolerance < t.startAt) continue;
+    if (!isDue(t.startAt, now)) continue;
 
     if (!t.started) {
       t.started = true;
@@ -125,7 +124,7 @@ void Transitions::step(double now) {
     }
 
     const double elapsed = now - t.startAt;
-    const bool done = elapsed + Timers::dueTolerance >= t.duration;
+    const bool done = isDue(t.startAt + t.duration, now);
     if (t.hasTarget) {
       for (const auto& ch : t.channels) object->set(ch.property, done ? ch.end : t.value(ch, elapsed));
     } else if (t.onUpdate) {

@@ -3,7 +3,7 @@
 // clock.
 //
 // Timeline: a transition made at clock time T starts at T + delay, at the first step at or after that time
-// (within Timers::dueTolerance) among the steps of frames that began after it was made;
+// (by isDue) among the steps of frames that began after it was made;
 // it then reads its start values and calls onStart. Each step sets the properties to
 // ease(now − start, time, begin, end − begin); the step at or after start + time sets the end values exactly and
 // then calls onComplete. Cancelling (cancel(), dropping the handle, cancelAll) never calls onComplete. The

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
@@ -284,14 +285,15 @@ TEST(FrameTableReading, FirstDogFramesAreNamedForTheirSequences) {
 
 // The generator sits beside the resource root in the build tree.
 fs::path generatorBinary() { return kRes.parent_path() / "tools" / "assetgen" / "assetgen"; }
+const fs::path kCatalogues = fs::path(DOGRUN_SOURCE_DIR) / "assets";
 
 TEST(AtlasGeneration, OneJobGivesTheSameBytesAsTheBuild) {
   const fs::path binary = generatorBinary();
   ASSERT_TRUE(fs::exists(binary)) << "no generator at " << binary << " (the asset tests build it)";
   const fs::path out = fs::temp_directory_path() / ("dogrun_atlas_check_" + std::to_string(::getpid()));
   fs::remove_all(out);
-  const std::string command =
-      "\"" + binary.string() + "\" --out \"" + out.string() + "\" --jobs 1 --only sheets > /dev/null";
+  const std::string command = "\"" + binary.string() + "\" --out \"" + out.string() + "\" --catalogues \"" +
+                              kCatalogues.string() + "\" --jobs 1 --only sheets > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   int compared = 0;
   for (const auto& entry : fs::recursive_directory_iterator(out / "graphics")) {
@@ -302,6 +304,38 @@ TEST(AtlasGeneration, OneJobGivesTheSameBytesAsTheBuild) {
   }
   fs::remove_all(out);
   EXPECT_EQ(compared, 17 * 4) << "every sheet's two images and two tables";
+}
+
+// The generator reads the catalogues it draws from and refuses one that lacks what a picture needs, naming
+// the file and the field, before it writes anything.
+TEST(AtlasGeneration, RefusesACatalogueThatLacksAField) {
+  const fs::path binary = generatorBinary();
+  ASSERT_TRUE(fs::exists(binary)) << "no generator at " << binary;
+  const fs::path dir = fs::temp_directory_path() / ("dogrun_catalogue_check_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "catalogues");
+  struct Case {
+    const char* file;
+    const char* field;
+  } cases[] = {
+      {"dogs.json", "breedName"}, {"themes.json", "distanceMarkTextColor"}, {"themes.json", "homePageBg"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " without " + c.field);
+    for (const char* name : {"dogs.json", "themes.json"}) {
+      nlohmann::json data = nlohmann::json::parse(readFile(kCatalogues / name));
+      if (std::string(name) == c.file) data.back().erase(c.field);
+      std::ofstream(dir / "catalogues" / name) << data.dump(2);
+    }
+    const std::string command = "\"" + binary.string() + "\" --out \"" + (dir / "out").string() +
+                                "\" --catalogues \"" + (dir / "catalogues").string() +
+                                "\" --jobs 1 --only font 2> \"" + (dir / "errors.txt").string() + "\"";
+    EXPECT_NE(std::system(command.c_str()), 0);
+    const std::string errors = readFile(dir / "errors.txt");
+    EXPECT_NE(errors.find(c.file), std::string::npos) << errors;
+    EXPECT_NE(errors.find(c.field), std::string::npos) << errors;
+    EXPECT_FALSE(fs::exists(dir / "out")) << "nothing is written from a broken catalogue";
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -114,6 +114,32 @@ TEST_F(AlertsTest, IsModalAndRecordsWhatItShowed) {
   EXPECT_EQ(stageTouches, 2);  // gone: both phases of the tap reach the stage again
 }
 
+TEST_F(AlertsTest, TakesTheBackKeyAndEveryTap) {
+  std::vector<std::string> beneath;
+  Handle key = runtime.addKeyListener([&](const KeyEvent&) {
+    beneath.emplace_back("key");
+    return false;
+  });
+  Handle runtimeTap = runtime.addTapListener([&](const TapEvent&) {
+    beneath.emplace_back("runtime tap");
+    return true;
+  });
+  Handle stageTap = catcher->addTapListener([&](const TapEvent&) {
+    beneath.emplace_back("stage tap");
+    return true;
+  });
+  Handle h = alerts.show("Quit?", "", {"No", "Yes"}, record);
+  EXPECT_TRUE(runtime.injectKey(KeyPhase::Down, "back"));
+  EXPECT_TRUE(runtime.injectKey(KeyPhase::Up, "back"));
+  for (Point p : {Point{5, 5}, Point{240, 160}, centreOf("No")}) tap(p);
+  EXPECT_EQ(beneath, std::vector<std::string>{});
+  EXPECT_EQ(answers, std::vector<int>{1});  // the button still works
+
+  EXPECT_FALSE(runtime.injectKey(KeyPhase::Down, "back"));  // closed: all of it reaches what lies beneath
+  tap({5, 5});
+  EXPECT_EQ(beneath, (std::vector<std::string>{"key", "stage tap"}));
+}
+
 TEST_F(AlertsTest, ButtonActsOnlyOnReleaseOverItselfAndShowsItsPressedLook) {
   Handle h = alerts.show("T", "", {"One", "Two"}, record);
   const Point one = centreOf("One"), two = centreOf("Two"), outside{5, 5};

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +15,8 @@
 #include "platform/clock.hpp"
 #include "platform/contract_error.hpp"
 #include "platform/headless/recording_audio_device.hpp"
+#include "platform/silent_audio_device.hpp"
+#include "support/temp_dir.hpp"
 
 namespace platform {
 namespace {
@@ -161,6 +165,24 @@ TEST_F(AudioTest, FadeOutReachesZeroThenStops) {
   EXPECT_EQ(ends, (std::vector<std::pair<double, bool>>{{400, false}}));
 }
 
+TEST_F(AudioTest, AStoppedOrReplacedChannelEndsItsFade) {
+  auto sound = load("/s/music.mp3");
+  for (const bool replayWithoutStop : {false, true}) {
+    SCOPED_TRACE(replayWithoutStop ? "replaced" : "stopped, then played again");
+    audio.setVolume(1, 1);
+    ASSERT_EQ(audio.play(sound, {.channel = 1, .loops = -1}), 1);
+    const double start = clock.now();
+    audio.fade(1, 1000, 0);
+    runTo(start + 500);
+    if (!replayWithoutStop) audio.stop(1);
+    ASSERT_EQ(audio.play(sound, {.channel = 1, .loops = -1}), 1);
+    EXPECT_NEAR(audio.getVolume(1), 0.5, 1e-9);  // the volume the fade had reached
+    runTo(start + 1500);
+    EXPECT_NEAR(audio.getVolume(1), 0.5, 1e-9) << "the new sound is not faded";
+    audio.stop(1);
+  }
+}
+
 TEST_F(AudioTest, FadeVariants) {
   auto sound = load("/s/a.mp3");
   audio.play(sound, {.channel = 1, .loops = -1});
@@ -298,6 +320,31 @@ TEST_F(AudioTest, SoundsAreUnloadedOnceAndStopFirst) {
   runTo(100);
   EXPECT_EQ(device.calls("unload").back().path, "/s/b.mp3");
   EXPECT_EQ(device.loadedCount(), 0);
+}
+
+TEST(AudioPaths, SoundsAreLoadedAndRecordedByResourcePath) {
+  testsupport::TempDir root("dogrun-sounds");
+  std::filesystem::create_directories(root.path() / "sound");
+  std::ofstream(root.path() / "sound" / "bark.wav") << "x";
+  VirtualClock clock;
+  RecordingAudioDevice recording{clock, kChannels};
+  Audio recorded{recording, clock, root.path()};
+  const auto bark = recorded.loadSound("sound/bark.wav");
+  ASSERT_NE(bark, nullptr);
+  EXPECT_EQ(bark->path(), "sound/bark.wav");
+  recorded.play(bark);
+  EXPECT_EQ(recording.calls("load").at(0).path, "sound/bark.wav");
+  EXPECT_EQ(recording.calls("play").at(0).path, "sound/bark.wav");
+  EXPECT_EQ(recorded.loadSound("../bark.wav"), nullptr);  // never below the resource root
+  EXPECT_EQ(recorded.loadSound(""), nullptr);
+  EXPECT_EQ(recording.calls("load").size(), 1u);
+
+  // A device that reads files finds them below the resource root.
+  SilentAudioDevice silent;
+  Audio audio{silent, clock, root.path()};
+  EXPECT_NE(audio.loadSound("sound/bark.wav"), nullptr);
+  EXPECT_EQ(audio.loadSound("sound/missing.wav"), nullptr);
+  EXPECT_NE(audio.loadSound((root.path() / "sound" / "bark.wav").string()), nullptr);  // absolute: as it stands
 }
 
 TEST(AudioLifetime, DestroyingTheModuleStopsAndUnloads) {

@@ -240,6 +240,46 @@ TEST_F(RuntimeTest, FocusedObjectGoneFallsBackToTheHitTest) {
   EXPECT_EQ(log, (Log{"b:began:1"}));
 }
 
+TEST_F(RuntimeTest, HolderDetachedMidTouchIsCancelledAndTheRestGoesNowhere) {
+  square("below", 0, 0, true);
+  Handle belowTap = runtimeTapListener("runtime", true);
+  auto holder = Rect::create(0, 0, 100, 100);
+  stage->insert(holder);
+  Handle h = holder->addTouchListener([&](const TouchEvent& e) {
+    log.push_back("holder:" + std::string(nameOf(e.phase)));
+    if (e.phase == TouchPhase::Began) runtime.setFocus(holder, e.id);
+    return true;
+  });
+  runtime.injectTouch(TouchPhase::Began, 1, 50, 50);
+  holder->removeSelf();  // a dialog closing while its button is held
+  runtime.injectTouch(TouchPhase::Moved, 1, 51, 50);
+  runtime.injectTouch(TouchPhase::Moved, 1, 52, 50);
+  runtime.injectTouch(TouchPhase::Ended, 1, 52, 50);  // no tap either
+  EXPECT_EQ(log, (Log{"holder:began", "holder:cancelled"}));
+  EXPECT_EQ(runtime.focus(1), nullptr);
+
+  log.clear();  // the next touch is an ordinary one again
+  runtime.injectTouch(TouchPhase::Began, 1, 50, 50);
+  EXPECT_EQ(log, (Log{"below:began:1"}));
+}
+
+TEST_F(RuntimeTest, HolderDestroyedMidTouchLeavesTheRestOfItNowhere) {
+  square("below", 0, 0, true);
+  auto holder = Rect::create(0, 0, 100, 100);
+  stage->insert(holder);
+  Handle h = holder->addTouchListener([&](const TouchEvent& e) {
+    log.push_back("holder:" + std::string(nameOf(e.phase)));
+    runtime.setFocus(holder);
+    return true;
+  });
+  runtime.injectTouch(TouchPhase::Began, 1, 50, 50);
+  holder->removeSelf();
+  holder.reset();
+  runtime.injectTouch(TouchPhase::Moved, 1, 51, 50);  // never "moved" or "ended" for a touch "below" never saw
+  runtime.injectTouch(TouchPhase::Ended, 1, 51, 50);
+  EXPECT_EQ(log, (Log{"holder:began"}));
+}
+
 TEST_F(RuntimeTest, LosingFocusMidTouchGivesOneCancelled) {
   auto a = square("a", 0, 0, true);
   auto b = Rect::create(200, 0, 100, 100);

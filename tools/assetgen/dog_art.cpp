@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "colour.hpp"
@@ -678,31 +681,14 @@ void drawDog(cairo_t* cr, Breed breed, const DogPose& pose) {
   cairo_restore(cr);
 }
 
-namespace {
-
-struct BreedNames {
-  const char* id;
-  const char* displayName;
-};
-
-BreedNames namesOf(Breed breed) {
-  switch (breed) {
-    case Breed::jackRussell:
-      return {"jack_russell", "Jack Russell"};
-    case Breed::corgi:
-      return {"corgi", "Corgi"};
-    case Breed::collie:
-      return {"border_collie", "Border Collie"};
-    case Breed::boxer:
-      return {"boxer", "Boxer"};
-  }
-  return {"", ""};
+Breed breedOf(const std::string& dogId) {
+  static const std::map<std::string, Breed> breeds = {{"jack_russell", Breed::jackRussell},
+                                                      {"corgi", Breed::corgi},
+                                                      {"border_collie", Breed::collie},
+                                                      {"boxer", Breed::boxer}};
+  const auto it = breeds.find(dogId);
+  if (it == breeds.end()) throw std::runtime_error("assetgen: no drawing for the dog " + dogId);
+  return it->second;
 }
-
-}  // namespace
-
-const char* breedId(Breed breed) { return namesOf(breed).id; }
-
-const char* breedDisplayName(Breed breed) { return namesOf(breed).displayName; }
 
 }  // namespace assetgen

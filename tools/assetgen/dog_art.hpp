@@ -26,9 +26,8 @@ struct DogPose {
 // Draws the dog into the current transform.
 void drawDog(cairo_t* cr, Breed breed, const DogPose& pose);
 
-// "jack_russell" and the like as the catalogue names them.
-const char* breedId(Breed breed);
-// The name shown on the dog's selector card.
-const char* breedDisplayName(Breed breed);
+// The drawing of a dog of the catalogue, by its id ("jack_russell"); std::runtime_error for a dog that has
+// no drawing.
+Breed breedOf(const std::string& dogId);
 
 }  // namespace assetgen

@@ -1,5 +1,6 @@
-// Per dog: the dog carousel's card and the name label laid over it (both centred on the card, so the label
-// picture has the card's size with the name on a ribbon near its lower edge).
+// Per dog of the catalogue: the dog carousel's card and the name label laid over it (both centred on the
+// card, so the label picture has the card's size with the catalogue's breed name on a ribbon near its lower
+// edge), at the paths the catalogue gives.
 #include <cmath>
 #include <functional>
 #include <string>
@@ -22,16 +23,22 @@ constexpr PictureSize kCardSize{250, 230};
 
 struct DogCard {
   Breed breed;
-  std::string file;  // the catalogue's picture names: jrt, corgi, collie, boxer
+  std::string name;  // the catalogue's breed name
   Rgba backdrop;
 };
 
-const std::vector<DogCard>& cards() {
-  static const std::vector<DogCard> list = {{Breed::jackRussell, "jrt", rgb(0x8fd3ff)},
-                                            {Breed::corgi, "corgi", rgb(0xa6e36c)},
-                                            {Breed::collie, "collie", rgb(0xffc46b)},
-                                            {Breed::boxer, "boxer", rgb(0xc9a6ff)}};
-  return list;
+Rgba backdropOf(Breed breed) {
+  switch (breed) {
+    case Breed::jackRussell:
+      return rgb(0x8fd3ff);
+    case Breed::corgi:
+      return rgb(0xa6e36c);
+    case Breed::collie:
+      return rgb(0xffc46b);
+    case Breed::boxer:
+      return rgb(0xc9a6ff);
+  }
+  return palette::sky;
 }
 
 void drawCard(cairo_t* cr, const DogCard& card) {
@@ -113,21 +120,21 @@ void drawName(cairo_t* cr, const DogCard& card) {
                        2.5);
   TextStyle style{
       .size = 24, .fill = palette::white, .outline = palette::outline, .outlineWidth = 2, .font = Font::display};
-  drawTextInBox(cr, breedDisplayName(card.breed), rx + 8, ry + 1, rw - 16, rh - 2, style, false);
+  drawTextInBox(cr, card.name, rx + 8, ry + 1, rw - 16, rh - 2, style, false);
 }
 
 }  // namespace
 
 void generateDogPictures(Context& ctx) {
   std::vector<std::function<void()>> tasks;
-  for (const auto& card : cards()) {
-    tasks.push_back([&ctx, &card] {
-      const std::string path = "graphics/dogSelection/preview/" + card.file + ".png";
+  for (const auto& dog : ctx.catalogue().dogs()) {
+    const Breed breed = breedOf(dog.id);
+    const DogCard card{breed, dog.breedName, backdropOf(breed)};
+    tasks.push_back([&ctx, card, path = dog.selectorPicture] {
       writeLocalizedPicture(ctx, "en", path, kCardSize, [&card](cairo_t* cr) { drawCard(cr, card); });
       addToContactSheet("dogs", "graphics_localized/en/" + path);
     });
-    tasks.push_back([&ctx, &card] {
-      const std::string path = "graphics/dogSelection/preview/" + card.file + "Name.png";
+    tasks.push_back([&ctx, card, path = dog.selectorNamePicture] {
       writeLocalizedPicture(ctx, "en", path, kCardSize, [&card](cairo_t* cr) { drawName(cr, card); });
       addToContactSheet("dogs", "graphics_localized/en/" + path);
     });

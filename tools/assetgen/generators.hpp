@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue.hpp"
+
 namespace assetgen {
 
 struct LocalizedImage {
@@ -15,10 +17,13 @@ struct LocalizedImage {
   int height = 0;
 };
 
-class Context {
+// What every part shares: the output root, the catalogues, and the record of the localized pictures.
+class Context final {
  public:
-  explicit Context(std::filesystem::path out) : out_(std::move(out)) {}
+  Context(std::filesystem::path out, Catalogue catalogue)
+      : out_(std::move(out)), catalogue_(std::move(catalogue)) {}
   const std::filesystem::path& out() const { return out_; }
+  const Catalogue& catalogue() const { return catalogue_; }
   void addLocalizedImage(LocalizedImage image) {
     std::lock_guard lock(mutex_);
     images_.push_back(std::move(image));
@@ -30,6 +35,7 @@ class Context {
 
  private:
   std::filesystem::path out_;
+  Catalogue catalogue_;
   mutable std::mutex mutex_;
   std::vector<LocalizedImage> images_;
 };

@@ -1,5 +1,7 @@
-// assetgen --out DIR [--jobs N] [--contact-sheets DIR] [--only PART[,PART...]]
+// assetgen --out DIR --catalogues DIR [--jobs N] [--contact-sheets DIR] [--only PART[,PART...]]
 //
+// --catalogues names the folder of the dog and theme catalogues (dogs.json, themes.json) that the pictures
+// take their ids, names, paths and sign labels from.
 // PART is one of sheets, themes, dogs, ui, sounds, font; without --only every part runs.
 // Draws every picture, packs the sprite sheets, writes their frame tables, the two image-size tables, the
 // sounds and the font below DIR. The same sources give byte-identical output whatever the job count.
@@ -30,6 +32,7 @@ using assetgen::Context;
 
 struct Options {
   fs::path out;
+  fs::path catalogues;
   fs::path contactSheets;
   int jobs = 0;
   std::set<std::string> only;  // empty: all parts
@@ -44,9 +47,10 @@ const std::map<std::string, void (*)(Context&)>& parts() {
 }
 
 [[noreturn]] void usage(const char* why) {
-  std::fprintf(
-      stderr,
-      "assetgen: %s\nusage: assetgen --out DIR [--jobs N] [--contact-sheets DIR] [--only PART[,PART...]]\n", why);
+  std::fprintf(stderr,
+               "assetgen: %s\nusage: assetgen --out DIR --catalogues DIR [--jobs N] [--contact-sheets DIR] "
+               "[--only PART[,PART...]]\n",
+               why);
   std::exit(2);
 }
 
@@ -58,6 +62,8 @@ Options parse(int argc, char** argv) {
     const std::string value = argv[++i];
     if (arg == "--out") {
       o.out = value;
+    } else if (arg == "--catalogues") {
+      o.catalogues = value;
     } else if (arg == "--contact-sheets") {
       o.contactSheets = value;
     } else if (arg == "--jobs") {
@@ -83,6 +89,7 @@ Options parse(int argc, char** argv) {
     }
   }
   if (o.out.empty()) usage("--out is required");
+  if (o.catalogues.empty()) usage("--catalogues is required");
   if (o.jobs == 0) o.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   return o;
 }
@@ -125,7 +132,7 @@ int main(int argc, char** argv) {
   const Options options = parse(argc, argv);
   const auto start = std::chrono::steady_clock::now();
   try {
-    Context ctx(options.out);
+    Context ctx(options.out, assetgen::Catalogue::load(options.catalogues));
     {
       assetgen::WorkerPool pool(options.jobs);
       std::vector<std::function<void()>> tasks;

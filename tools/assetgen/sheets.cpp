@@ -95,8 +95,9 @@ void buildSheet(Context& ctx, const SheetDef& def) {
 
 char digit(int n) { return static_cast<char>('0' + n); }
 
-SheetDef jackRussellSheet() {
-  SheetDef def{"graphics/dogAnimation/", "ss_jack_russell", false, {}, "dogs", 2};
+// The Jack Russell's sheet: four gallop frames, the fall and the stand, untrimmed.
+SheetDef jackRussellSheet(const DogEntry& dog) {
+  SheetDef def{dog.sheetFolder, dog.sheet, false, {}, "dogs", 2};
   for (int i = 0; i < 4; ++i) {
     const double phase = i / 4.0;
     def.frames.push_back({std::string("jackrussell_0") + digit(i + 1) + ".png", 104, 88, [phase](cairo_t* cr) {
@@ -113,8 +114,10 @@ SheetDef jackRussellSheet() {
 }
 
 // The corgi, collie and boxer sheets: eight frames of one gallop, the first frame at the start of the cycle.
-SheetDef gallopSheet(Breed breed, const std::string& name) {
-  SheetDef def{"graphics/dogAnimation/", "ss_" + name, true, {}, "dogs", 2};
+SheetDef gallopSheet(const DogEntry& dog, Breed breed) {
+  SheetDef def{dog.sheetFolder, dog.sheet, true, {}, "dogs", 2};
+  // Frames are named after the sheet: "ss_corgi" holds "01_corgi.png" to "08_corgi.png".
+  const std::string name = dog.sheet.rfind("ss_", 0) == 0 ? dog.sheet.substr(3) : dog.sheet;
   for (int i = 0; i < 8; ++i) {
     const double phase = i / 8.0;
     FrameDef f{std::string("0") + digit(i + 1) + "_" + name + ".png", 150, 100, [breed, phase](cairo_t* cr) {
@@ -165,9 +168,12 @@ SheetDef objectsSheet(const std::string& theme) {
 }  // namespace
 
 void generateSheets(Context& ctx) {
-  std::vector<SheetDef> sheets = {achievementSheet(), jackRussellSheet(), gallopSheet(Breed::corgi, "corgi"),
-                                  gallopSheet(Breed::collie, "collie"), gallopSheet(Breed::boxer, "boxer")};
-  for (const auto& theme : themeIds()) {
+  std::vector<SheetDef> sheets = {achievementSheet()};
+  for (const auto& dog : ctx.catalogue().dogs()) {
+    const Breed breed = breedOf(dog.id);
+    sheets.push_back(breed == Breed::jackRussell ? jackRussellSheet(dog) : gallopSheet(dog, breed));
+  }
+  for (const auto& theme : ctx.catalogue().themeIds()) {
     sheets.push_back(tilesSheet(theme));
     sheets.push_back(objectsSheet(theme));
   }

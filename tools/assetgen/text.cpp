@@ -21,8 +21,6 @@
 
 namespace assetgen {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 #ifndef ASSETGEN_FONT_DISPLAY

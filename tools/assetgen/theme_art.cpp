@@ -18,8 +18,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "colour.hpp"
 #include "drawing.hpp"
@@ -1277,11 +1280,6 @@ TileArt tileArt(ThemeKind kind) {
 
 }  // namespace
 
-const std::vector<std::string>& themeIds() {
-  static const std::vector<std::string> ids = {"shanghai", "medieval", "mountains", "night", "space", "train"};
-  return ids;
-}
-
 TileGeometry tileGeometry(const std::string& theme, int tile) {
   TileGeometry g;
   const bool tall = isTall(theme);
@@ -1338,58 +1336,79 @@ void drawTile(cairo_t* cr, const std::string& theme, int tile, TilePart part) {
   cairo_restore(cr);
 }
 
-std::vector<ObjectFrame> objectFrames(const std::string& theme) {
-  const bool deepPuddle = theme == "night" || theme == "space" || theme == "train";
+namespace {
+
+using ObjectDraw = void (*)(cairo_t* cr, const Obj& o);
+
+// One frame of a theme's object sheet: its name, source size and drawing.
+struct ObjectArt {
+  std::string name;
+  int width = 0;
+  int height = 0;
+  ObjectDraw draw = nullptr;
+};
+
+// The table from (theme, frame) to the frame's size and drawing. The themes share the drawings, which take
+// their colours from the theme's style; the deep puddles, the train's wide ring and the grass that only the
+// themes with turf show are the differences.
+std::vector<ObjectArt> objectArtOf(ThemeKind kind) {
+  const bool deepPuddle = kind == ThemeKind::night || kind == ThemeKind::space || kind == ThemeKind::train;
+  const bool grassShown = !deepPuddle;  // those themes' low ground is no grass and has no picture
   const int puddleH = deepPuddle ? 80 : 64;
-  const int ringW = theme == "train" ? 120 : 78;
-  return {{"prekazka1_bg.png", 150, 208},
-          {"prekazka1_fg.png", 150, 208},
-          {"prekazka2_bg.png", 150, 208},
-          {"prekazka2_fg.png", 150, 208},
-          {"prekazka3_bg.png", 150, 208},
-          {"prekazka3_fg.png", 150, 208},
-          {"prekazka4louze_bg.png", 82, puddleH},
-          {"prekazka4louze_fr.png", 82, puddleH},
-          {"prekazka5kruh_bg.png", ringW, 340},
-          {"prekazka5kruh_fg.png", ringW, 340},
-          {"sit.png", 78, 280},
-          {"star.png", 50, 50},
-          {"tile_trava1.png", 112, 336},
-          {"tile_trava2.png", 165, 336},
-          {"tunel_bg.png", 202, 150},
-          {"tunel_fg.png", 202, 150}};
+  const int ringW = kind == ThemeKind::train ? 120 : 78;
+  const ObjectDraw none = [](cairo_t*, const Obj&) {};
+  return {
+      {"prekazka1_bg.png", 150, 208, [](cairo_t* cr, const Obj& o) { obstacle(cr, o, 1, false); }},
+      {"prekazka1_fg.png", 150, 208, [](cairo_t* cr, const Obj& o) { obstacle(cr, o, 1, true); }},
+      {"prekazka2_bg.png", 150, 208, [](cairo_t* cr, const Obj& o) { obstacle(cr, o, 2, false); }},
+      {"prekazka2_fg.png", 150, 208, [](cairo_t* cr, const Obj& o) { obstacle(cr, o, 2, true); }},
+      {"prekazka3_bg.png", 150, 208, [](cairo_t* cr, const Obj& o) { obstacle(cr, o, 3, false); }},
+      {"prekazka3_fg.png", 150, 208, [](cairo_t* cr, const Obj& o) { obstacle(cr, o, 3, true); }},
+      {"prekazka4louze_bg.png", 82, puddleH, [](cairo_t* cr, const Obj& o) { puddle(cr, o, false); }},
+      {"prekazka4louze_fr.png", 82, puddleH, [](cairo_t* cr, const Obj& o) { puddle(cr, o, true); }},
+      {"prekazka5kruh_bg.png", ringW, 340, [](cairo_t* cr, const Obj& o) { ring(cr, o, false); }},
+      {"prekazka5kruh_fg.png", ringW, 340, [](cairo_t* cr, const Obj& o) { ring(cr, o, true); }},
+      {"sit.png", 78, 280,
+       [](cairo_t* cr, const Obj& o) {
+         net(cr, o, false);
+         net(cr, o, true);
+       }},
+      {"star.png", 50, 50, [](cairo_t* cr, const Obj&) { star(cr); }},
+      {"tile_trava1.png", 112, 336, grassShown ? [](cairo_t* cr, const Obj& o) { grass(cr, o, true); } : none},
+      {"tile_trava2.png", 165, 336, grassShown ? [](cairo_t* cr, const Obj& o) { grass(cr, o, false); } : none},
+      {"tunel_bg.png", 202, 150, [](cairo_t* cr, const Obj& o) { tunnel(cr, o, false); }},
+      {"tunel_fg.png", 202, 150, [](cairo_t* cr, const Obj& o) { tunnel(cr, o, true); }},
+  };
+}
+
+const std::vector<ObjectArt>& objectArt(const std::string& theme) {
+  static const std::map<ThemeKind, std::vector<ObjectArt>> tables = [] {
+    std::map<ThemeKind, std::vector<ObjectArt>> t;
+    for (const ThemeKind k : {ThemeKind::shanghai, ThemeKind::medieval, ThemeKind::mountains, ThemeKind::night,
+                              ThemeKind::space, ThemeKind::train}) {
+      t.emplace(k, objectArtOf(k));
+    }
+    return t;
+  }();
+  return tables.at(themeKind(theme));
+}
+
+}  // namespace
+
+std::vector<ObjectFrame> objectFrames(const std::string& theme) {
+  std::vector<ObjectFrame> frames;
+  for (const auto& art : objectArt(theme)) frames.push_back({art.name, art.width, art.height});
+  return frames;
 }
 
 void drawObject(cairo_t* cr, const std::string& theme, const std::string& frame) {
-  const ThemeStyle& s = themeStyle(theme);
-  int w = 0, h = 0;
-  for (const auto& f : objectFrames(theme)) {
-    if (f.name == frame) {
-      w = f.width;
-      h = f.height;
-    }
-  }
-  if (w == 0) throw std::runtime_error("assetgen: no object frame " + frame);
-  const Obj o{s, static_cast<double>(w), static_cast<double>(h), seedOf(theme + frame)};
-  const bool front = frame.find("_fg") != std::string::npos || frame.find("_fr") != std::string::npos;
-  const bool noGrass = s.kind == ThemeKind::night || s.kind == ThemeKind::space || s.kind == ThemeKind::train;
+  const auto& table = objectArt(theme);
+  const auto art = std::find_if(table.begin(), table.end(), [&](const ObjectArt& a) { return a.name == frame; });
+  if (art == table.end()) throw std::runtime_error("assetgen: no object frame " + frame);
+  const Obj o{themeStyle(theme), static_cast<double>(art->width), static_cast<double>(art->height),
+              seedOf(theme + frame)};
   cairo_save(cr);
-  if (frame.rfind("prekazka4", 0) == 0) {
-    puddle(cr, o, front);
-  } else if (frame.rfind("prekazka5", 0) == 0) {
-    ring(cr, o, front);
-  } else if (frame.rfind("prekazka", 0) == 0) {
-    obstacle(cr, o, frame[8] - '0', front);
-  } else if (frame == "sit.png") {
-    net(cr, o, false);
-    net(cr, o, true);
-  } else if (frame == "star.png") {
-    star(cr);
-  } else if (frame.rfind("tile_trava", 0) == 0) {
-    if (!noGrass) grass(cr, o, frame == "tile_trava1.png");  // those themes show no grass picture
-  } else if (frame.rfind("tunel", 0) == 0) {
-    tunnel(cr, o, front);
-  }
+  art->draw(cr, o);
   cairo_restore(cr);
 }
 

@@ -10,9 +10,6 @@
 
 namespace assetgen {
 
-// In the order of the theme carousel.
-const std::vector<std::string>& themeIds();
-
 // Where a platform tile's parts lie in its frame. The track places a tile's frame `left` units left of its
 // collision box and with the box's top surface `surfaceY` units below the frame's top.
 struct TileGeometry {

@@ -1,5 +1,6 @@
-// Per theme: the run scene's background, parallax row and decoration strip, the two distance signs, the menu
-// background and the theme carousel's card, all localized pictures of the default language.
+// Per theme of the catalogue: the run scene's background, parallax row and decoration strip, the two
+// distance signs, the menu background and the theme carousel's card, all localized pictures of the default
+// language at the paths the catalogue names.
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,13 +20,6 @@ namespace assetgen {
 
 namespace {
 
-const std::map<std::string, std::string>& previewNames() {
-  static const std::map<std::string, std::string> names = {{"shanghai", "shanghai"},   {"medieval", "medieval"},
-                                                           {"mountains", "mountains"}, {"night", "fishing"},
-                                                           {"space", "space"},         {"train", "pacific"}};
-  return names;
-}
-
 void localized(Context& ctx, const std::string& theme, const std::string& path, PictureSize size,
                const DrawFn& draw) {
   writeLocalizedPicture(ctx, "en", path, size, draw);
@@ -34,7 +28,8 @@ void localized(Context& ctx, const std::string& theme, const std::string& path, 
 
 // For review: one screen and a half of a run as the scene lays it out, built from the same drawings (the
 // picture offsets follow the frame geometry documented with the tiles and objects).
-std::shared_ptr<Canvas> sceneMock(const std::string& theme) {
+std::shared_ptr<Canvas> sceneMock(const ThemeEntry& entry) {
+  const std::string& theme = entry.id;
   constexpr double W = 720, H = 320, baseline = 280;
   auto canvas = std::make_shared<Canvas>(static_cast<int>(W), static_cast<int>(H), 1.0);
   cairo_t* cr = canvas->cr();
@@ -86,15 +81,7 @@ std::shared_ptr<Canvas> sceneMock(const std::string& theme) {
   at(470, baseline - 14 - sign.height, [&] { drawDistanceMark(cr, theme, false); });
   {
     // The label as the game writes it on the sign (colour and offset of the theme catalogue).
-    struct Label {
-      Rgba colour;
-      double x, y;
-    };
-    static const std::map<std::string, Label> labels = {
-        {"shanghai", {rgb(0x2e3c39), 63, -60}},  {"medieval", {rgb(0x7a3230), 63, -67}},
-        {"mountains", {rgb(0xffffff), 63, -60}}, {"night", {rgb(0xb653df), 60, -65}},
-        {"space", {rgb(0xad1b29), 63, -95}},     {"train", {rgb(0x242424), 70, -86}}};
-    const Label& label = labels.at(theme);
+    const SignLabel& label = entry.label;
     TextStyle style{.size = 60, .fill = label.colour, .font = Font::display};
     drawText(cr, "150", 470 + label.x, baseline - 14 + label.y + 60 * 0.36, style);
   }
@@ -113,36 +100,36 @@ std::shared_ptr<Canvas> sceneMock(const std::string& theme) {
   return canvas;
 }
 
-void themePictures(Context& ctx, const std::string& theme, std::vector<std::function<void()>>& tasks) {
-  const std::string folder = "graphics/trackThemes/" + theme + "/";
-  tasks.push_back([&ctx, theme, folder] {
-    localized(ctx, theme, folder + "bg.png", kBackgroundSize, [theme](cairo_t* cr) { drawBackground(cr, theme); });
+// The pictures lie where the catalogue says the game finds them.
+void themePictures(Context& ctx, const ThemeEntry& entry, std::vector<std::function<void()>>& tasks) {
+  const std::string& theme = entry.id;
+  tasks.push_back([&ctx, &entry, theme] {
+    localized(ctx, theme, entry.background, kBackgroundSize, [theme](cairo_t* cr) { drawBackground(cr, theme); });
   });
-  tasks.push_back([&ctx, theme, folder] {
-    localized(ctx, theme, folder + "fg.png", kParallaxSize, [theme](cairo_t* cr) { drawParallax(cr, theme); });
+  tasks.push_back([&ctx, &entry, theme] {
+    localized(ctx, theme, entry.foreground, kParallaxSize, [theme](cairo_t* cr) { drawParallax(cr, theme); });
   });
-  tasks.push_back([&ctx, theme, folder] {
-    localized(ctx, theme, folder + "frontDecoration.png", kDecorationSize,
-              [theme](cairo_t* cr) { drawDecoration(cr, theme); });
+  tasks.push_back([&ctx, &entry, theme] {
+    localized(ctx, theme, entry.decoration, kDecorationSize, [theme](cairo_t* cr) { drawDecoration(cr, theme); });
   });
-  tasks.push_back([&ctx, theme, folder] {
-    localized(ctx, theme, folder + "distanceMark.png", distanceMarkSize(theme),
+  tasks.push_back([&ctx, &entry, theme] {
+    localized(ctx, theme, entry.distanceMark, distanceMarkSize(theme),
               [theme](cairo_t* cr) { drawDistanceMark(cr, theme, false); });
-    localized(ctx, theme, folder + "distanceMarkActive.png", distanceMarkSize(theme),
+    localized(ctx, theme, entry.distanceMarkActive, distanceMarkSize(theme),
               [theme](cairo_t* cr) { drawDistanceMark(cr, theme, true); });
   });
-  tasks.push_back([&ctx, theme, folder] {
-    localized(ctx, theme, folder + "homePageBg.jpg", kHomeBackgroundSize,
+  tasks.push_back([&ctx, &entry, theme] {
+    localized(ctx, theme, entry.homePageBg, kHomeBackgroundSize,
               [theme](cairo_t* cr) { drawHomeBackground(cr, theme); });
-    addToContactSheet("menu_backgrounds", "graphics_localized/en/" + folder + "homePageBg.jpg");
+    addToContactSheet("menu_backgrounds", "graphics_localized/en/" + entry.homePageBg);
   });
-  tasks.push_back([&ctx, theme] {
-    const std::string path = "graphics/themeSelection/preview/" + previewNames().at(theme) + ".jpg";
-    localized(ctx, theme, path, themePreviewSize(theme), [theme](cairo_t* cr) { drawThemePreview(cr, theme); });
-    addToContactSheet("theme_cards", "graphics_localized/en/" + path);
+  tasks.push_back([&ctx, &entry, theme] {
+    localized(ctx, theme, entry.selectorPicture, themePreviewSize(theme),
+              [theme](cairo_t* cr) { drawThemePreview(cr, theme); });
+    addToContactSheet("theme_cards", "graphics_localized/en/" + entry.selectorPicture);
   });
-  tasks.push_back([theme] {
-    auto mock = sceneMock(theme);
+  tasks.push_back([&entry, theme] {
+    auto mock = sceneMock(entry);
     addToContactSheet("theme_" + theme, "~ run scene mock-up", mock);
     addToContactSheet("scenes", theme, mock);
   });
@@ -152,7 +139,7 @@ void themePictures(Context& ctx, const std::string& theme, std::vector<std::func
 
 void generateThemePictures(Context& ctx) {
   std::vector<std::function<void()>> tasks;
-  for (const auto& theme : themeIds()) themePictures(ctx, theme, tasks);
+  for (const auto& entry : ctx.catalogue().themes()) themePictures(ctx, entry, tasks);
   runParallel(std::move(tasks));
 }
 

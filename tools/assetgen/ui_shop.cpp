@@ -247,11 +247,12 @@ void addItemViews(Context& ctx, Tasks& tasks) {
   tasks.push_back([&ctx, group] {
     plainPicture(
         ctx, kItems + "topMenu/item_menuThemes.png", kSlot,
-        [](cairo_t* cr) {
+        [&ctx](cairo_t* cr) {
           wellBackdrop(cr, rgb(0x8fd3ff));
-          const auto& ids = themeIds();
+          // The catalogue's first three themes, the first one at the back.
+          const auto ids = ctx.catalogue().themeIds();
           const double angles[] = {-0.2, 0.0, 0.2};
-          const std::string picks[] = {ids[1], ids[2], ids[0]};
+          const std::string picks[] = {ids.at(1), ids.at(2), ids.at(0)};
           for (int i = 0; i < 3; ++i) {
             cairo_save(cr);
             cairo_translate(cr, kWell.cx() + (i - 1) * 22, kWell.cy() + 4 - (i == 1 ? 8 : 0));

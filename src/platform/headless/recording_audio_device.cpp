@@ -31,7 +31,8 @@ std::vector<AudioDeviceCall> RecordingAudioDevice::calls(const std::string& op) 
   return out;
 }
 
-std::optional<AudioDevice::SoundId> RecordingAudioDevice::load(const std::string& path) {
+std::optional<AudioDevice::SoundId> RecordingAudioDevice::load(const std::string& path,
+                                                               const std::filesystem::path&) {
   if (missing_.contains(path)) {
     calls_.push_back({"loadFailed", 0, path, 0});
     return std::nullopt;

@@ -54,7 +54,8 @@ class RecordingAudioDevice final : public AudioDevice {
   [[nodiscard]] int loadedCount() const { return static_cast<int>(sounds_.size()); }
 
   int channelCount() const override { return static_cast<int>(channels_.size()); }
-  std::optional<SoundId> load(const std::string& path) override;
+  // Records and answers by `name`; the file is never read.
+  std::optional<SoundId> load(const std::string& name, const std::filesystem::path& file) override;
   void unload(SoundId sound) override;
   bool play(int channel, SoundId sound, int loops) override;
   void setVolume(int channel, double volume) override;

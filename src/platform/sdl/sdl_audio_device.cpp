@@ -57,8 +57,8 @@ class SdlAudioDevice final : public AudioDevice {
 
   int channelCount() const override { return kChannels; }
 
-  std::optional<SoundId> load(const std::string& path) override {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  std::optional<SoundId> load(const std::string&, const std::filesystem::path& file) override {
+    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
     if (chunk == nullptr) return std::nullopt;
     const SoundId id = nextId_++;
     sounds_.emplace(id, ChunkPtr(chunk));
@@ -109,27 +109,6 @@ class SdlAudioDevice final : public AudioDevice {
   SoundId nextId_ = 1;
 };
 
-class SilentAudioDevice final : public AudioDevice {
- public:
-  int channelCount() const override { return kChannels; }
-  std::optional<SoundId> load(const std::string& path) override {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    return nextId_++;
-  }
-  void unload(SoundId) override {}
-  bool play(int channel, SoundId, int) override { return validChannel(channel); }
-  void setVolume(int, double) override {}
-  void pause(int) override {}
-  void resume(int) override {}
-  void stop(int) override {}
-  bool isBusy(int) const override { return false; }
-  void setExclusiveMix(bool) override {}
-
- private:
-  SoundId nextId_ = 1;
-};
-
 }  // namespace
 
 std::unique_ptr<AudioDevice> makeSdlAudioDevice() {
@@ -140,7 +119,5 @@ std::unique_ptr<AudioDevice> makeSdlAudioDevice() {
     return makeSilentAudioDevice();
   }
 }
-
-std::unique_ptr<AudioDevice> makeSilentAudioDevice() { return std::make_unique<SilentAudioDevice>(); }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/audio_device.hpp"
+#include "platform/silent_audio_device.hpp"
 
 namespace platform {
 
@@ -10,9 +11,5 @@ namespace platform {
 // When no audio device can be opened it returns makeSilentAudioDevice() and says so on stderr, so the game
 // runs without sound instead of failing.
 std::unique_ptr<AudioDevice> makeSdlAudioDevice();
-
-// A device without output: 32 channels, every call accepted, nothing ever busy. A sound file that does not
-// exist still fails to load, so missing media are not hidden.
-std::unique_ptr<AudioDevice> makeSilentAudioDevice();
 
 }  // namespace platform

@@ -119,6 +119,11 @@ class SdlHostImpl final : public SdlHost {
             return quit(runtime);
           case SDL_WINDOWEVENT_MINIMIZED:
           case SDL_WINDOWEVENT_FOCUS_LOST:
+            // The button's release will go to another window: the touch held now can never end here.
+            if (pressed_) {
+              pressed_ = false;
+              touch(runtime, TouchPhase::Cancelled, lastX_, lastY_);
+            }
             suspend(runtime);
             break;
           case SDL_WINDOWEVENT_RESTORED:

@@ -74,10 +74,8 @@ std::optional<bool> Button::dispatchTouch(const TouchEvent& event) {
   } else if (event.id == touchId_ && phase == TouchPhase::Ended) {
     tracking_ = false;
     endedStep(event);
-  } else if (event.id == touchId_ && phase == TouchPhase::Cancelled) {
-    tracking_ = false;
-    cancelledStep(event);
   } else {
+    // A cancel, or any phase of another touch, ends the tracked touch as cancelled.
     tracking_ = false;
     cancelledStep(event);
   }

@@ -48,8 +48,8 @@ class SdlAudioDeviceTest : public ::testing::Test {
 TEST_F(SdlAudioDeviceTest, PlaysPausesAndStopsOnThirtyTwoChannels) {
   auto device = makeSdlAudioDevice();
   ASSERT_EQ(device->channelCount(), 32);
-  EXPECT_FALSE(device->load((dir_.path() / "missing.mp3").string()));
-  const auto sound = device->load(wav_);
+  EXPECT_FALSE(device->load("missing.mp3", dir_.path() / "missing.mp3"));
+  const auto sound = device->load("tone.wav", wav_);
   ASSERT_TRUE(sound);
 
   for (int channel : {1, 32}) {
@@ -74,7 +74,7 @@ TEST_F(SdlAudioDeviceTest, PlaysPausesAndStopsOnThirtyTwoChannels) {
 
 TEST_F(SdlAudioDeviceTest, UnloadingAPlayingSoundStopsItsChannels) {
   auto device = makeSdlAudioDevice();
-  const auto sound = device->load(wav_);
+  const auto sound = device->load("tone.wav", wav_);
   ASSERT_TRUE(sound);
   ASSERT_TRUE(device->play(3, *sound, -1));
   ASSERT_TRUE(device->play(4, *sound, -1));
@@ -96,11 +96,11 @@ TEST_F(SdlAudioDeviceTest, WithoutAnAudioDeviceTheGameRunsSilent) {
   }
 
   ASSERT_EQ(device->channelCount(), 32);
-  const auto sound = device->load(wav_);
+  const auto sound = device->load("tone.wav", wav_);
   ASSERT_TRUE(sound);
   EXPECT_TRUE(device->play(1, *sound, -1));
   EXPECT_FALSE(device->isBusy(1)) << "nothing plays on the silent device";
-  EXPECT_FALSE(device->load((dir_.path() / "missing.mp3").string())) << "missing files are not hidden";
+  EXPECT_FALSE(device->load("missing.mp3", dir_.path() / "missing.mp3")) << "missing files are not hidden";
 }
 
 }  // namespace

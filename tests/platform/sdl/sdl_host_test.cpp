@@ -130,6 +130,22 @@ TEST_F(SdlHostTest, LeavingTheWindowWhilePressedEndsTheTouch) {
                                             "touch began 1 100 100", "touch ended 1 100 100"}));
 }
 
+TEST_F(SdlHostTest, LosingFocusOrMinimisingWhilePressedCancelsTheTouch) {
+  for (const auto lost : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+    SCOPED_TRACE(static_cast<int>(lost));
+    listeners_.clear();
+    log_.clear();
+    open(960, 640, DeviceProfile::Desktop);
+    // The release happens in another window; the next press here starts a new touch.
+    feed({mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100), windowEvent(lost), mouseMotion(120, 100),
+          windowEvent(SDL_WINDOWEVENT_RESTORED), mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 200, 200),
+          mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 200, 200)});
+    EXPECT_EQ(log_, (std::vector<std::string>{"touch began 1 50 50", "touch cancelled 1 50 50",
+                                              "system applicationSuspend", "system applicationResume",
+                                              "touch began 1 100 100", "touch ended 1 100 100"}));
+  }
+}
+
 TEST_F(SdlHostTest, EscapeIsTheBackKeyUnderTheAndroidProfileOnly) {
   struct Case {
     DeviceProfile profile;

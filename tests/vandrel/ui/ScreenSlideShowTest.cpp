@@ -271,7 +271,7 @@ TEST_F(SlideShowTest, TouchCallbackGetsTheTrackedTouchAfterTheManagersOwnStep) {
 TEST_F(SlideShowTest, NeverConsumesATouch) {
   auto below = platform::Rect::create(0, 0, 480, 320);
   int touches = 0;
-  auto h = below->addTouchListener([&](platform::TouchEvent&) {
+  auto h = below->addTouchListener([&](const platform::TouchEvent&) {
     ++touches;
     return true;
   });

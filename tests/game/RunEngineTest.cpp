@@ -1,0 +1,119 @@
+// Whole runs on the virtual clock: a fixture track that costs every life, the tutorial's first landing, and a
+// scripted jumper that runs a real theme past a kilometre.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "RunHarness.hpp"
+#include "core/Session.hpp"
+#include "game/IngameStatistics.hpp"
+#include "game/RessurectionHandler.hpp"
+#include "game/Scene.hpp"
+#include "platform/clock.hpp"
+
+namespace game::testing {
+namespace {
+
+// A track whose flat chunk, the only one it lays during the tutorial start, carries a barrier the dog cannot
+// pass without jumping.
+void putBarrierTrack(platform::Platform& p) {
+  nlohmann::json config = p.data().require("tracks.medieval");
+  const nlohmann::json chunk = {
+      {"id", 1},
+      {"difficulty", 0},
+      {"startPlatformLevel", 90},
+      {"endPlatformLevel", 90},
+      {"objects",
+       {{{"object", "platform6"}, {"x", 0}, {"y", 90}}, {{"object", "barrier2"}, {"x", 250}, {"y", 90}}}}};
+  config["flatTrack"] = chunk;
+  config["tracks"] = nlohmann::json::array({chunk});
+  p.data().put("tracks.fixture", config);
+}
+
+TEST(WholeRun, NoInputOnTheFixtureCostsThreeLivesThenResurrectionRaisesThePrice) {
+  RunHarness run;
+  putBarrierTrack(run.driver.platform());
+  run.theme.trackConfig = "tracks.fixture";
+  run.services.inventory.setStars(1500);
+  GameEngine& engine = run.begin();
+  EXPECT_EQ(run.hearts(), 3);
+
+  ASSERT_TRUE(run.driver.runUntil([&] { return !run.gameOvers.empty(); }, 60 * 60));
+  EXPECT_EQ(run.services.count("death"), 3);
+  EXPECT_EQ(run.engine->topPanel().getLifeCounter().getLifeCount(), 0);
+  ASSERT_EQ(run.gameOvers.size(), 1u);
+  EXPECT_EQ(run.gameOvers[0].price, 500);
+  EXPECT_EQ(run.gameOvers[0].score, 0);
+  const std::int64_t firstGameOver = run.gameOvers[0].frame;
+  // Two hits with their fades (1.5 s in, then the drop from 200 and the run to the barrier), the third hit,
+  // then 800 ms of death animation: the frame is fixed by the rules alone.
+  EXPECT_EQ(firstGameOver, 409) << "the game over's frame moved";
+  EXPECT_EQ(run.scoreText(), "0");
+  EXPECT_TRUE(std::filesystem::exists(run.driver.documentsDir() / ".session.dat"));
+  run.driver.runFrames(60);
+  EXPECT_EQ(run.hearts(), 0) << "the last heart has blinked away";
+
+  // The game screen's answer: resurrect, pay, and play on.
+  run.services.answers = {"play"};
+  auto handler = std::make_shared<RessurectionHandler>(run.engine, run.gameOvers[0].score, run.gameOvers[0].price,
+                                                       run.services, [](const std::string&) {});
+  handler->ressurect();
+  ASSERT_EQ(run.services.dialogs.size(), 1u);
+  EXPECT_EQ(run.services.dialogs[0].name, "ressurect");
+  EXPECT_EQ(run.services.inventory.getStars(), 1000);
+  PetShopState stored(run.driver.documentsDir() / ".petShopState.xml");
+  stored.loadPetShopState();
+  EXPECT_EQ(stored.getStars(), 1000) << "the price is written before the run restarts";
+
+  ASSERT_TRUE(run.driver.runUntil([&] { return run.gameOvers.size() == 2; }, 60 * 60));
+  EXPECT_EQ(run.gameOvers[1].price, 1200);
+  EXPECT_EQ(run.services.count("death"), 4);
+  (void)engine;
+}
+
+TEST(WholeRun, TheTutorialsFirstLandingComesOnTheFrameTheDropImplies) {
+  RunHarness run;
+  run.begin();
+  // Feet from 156 onto the flat chunk's 90: y after n steps of 12 ms is 156 - 0.0002 * (12 n)^2, below 90 from
+  // n = 48 on; the drop starts on the first frame (no contact), so the landing reports 47 frames of 3.6 units.
+  for (int frame = 1; frame <= 47; ++frame) {
+    run.driver.tick();
+    ASSERT_TRUE(run.services.jumpLengths.empty()) << "landed early, on frame " << frame;
+  }
+  run.driver.tick();
+  ASSERT_EQ(run.services.jumpLengths.size(), 1u);
+  EXPECT_NEAR(run.services.jumpLengths[0], 47 * 3.6 * 0.006, 1e-9);
+  EXPECT_EQ(run.engine->dog().sprite().sequence(), "running");
+  EXPECT_EQ(run.scoreText(), "0");
+  EXPECT_TRUE(run.engine->scene().hintShown());
+}
+
+class ScriptedJumperRun : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ScriptedJumperRun, RunsTheThemePastAKilometreWithoutLosingALife) {
+  RunHarness run(GetParam());
+  run.services.seed = 20261229;
+  run.begin();
+  ScriptedJumper jumper(run, run.dog, -0.0004);
+  run.driver.runFrames(30);
+  run.driver.tap(240, 200);  // ends the tutorial start
+  long frames = 0;
+  while (run.engine->track().getMeasuredDistance() <= 1000 && run.gameOvers.empty() && frames < 60 * 60 * 15) {
+    jumper.beforeFrame();
+    run.driver.tick();
+    ++frames;
+  }
+  EXPECT_TRUE(run.gameOvers.empty()) << "game over at " << run.engine->track().getMeasuredDistance() << " m";
+  EXPECT_GE(std::stoi(run.scoreText()), 1000);
+  EXPECT_EQ(run.hearts(), 3) << "lives lost on the way";
+  EXPECT_GT(jumper.jumps, 50);
+  EXPECT_EQ(run.services.count("checkpoint"), 20);
+  EXPECT_GT(run.engine->statistics().stars(), 20) << "star lines reward the jumps";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTheme, ScriptedJumperRun,
+                         ::testing::Values("shanghai", "medieval", "mountains", "night", "space", "train"));
+
+}  // namespace
+}  // namespace game::testing
