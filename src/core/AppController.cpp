@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/RateMe.hpp"
@@ -65,7 +66,8 @@ double contentWidth() { return platform::current().options().display.contentWidt
 double contentHeight() { return platform::current().options().display.contentHeight; }
 
 // Each layer's own origin coincides with the content origin.
-void placeInRoot(const std::shared_ptr<platform::DisplayObject>& layer) {
+void placeInRoot(const std::shared_ptr<platform::DisplayObject>& layer, std::string name) {
+  layer->setName(std::move(name));
   startUp().root->insert(layer);
   layer->setX(-contentWidth() / 2);
   layer->setY(-contentHeight() / 2);
@@ -117,7 +119,7 @@ State& state() {
 void buildDebugOverlay() {
   StartUp& s = startUp();
   s.debugGroup = platform::Group::create();
-  placeInRoot(s.debugGroup);
+  placeInRoot(s.debugGroup, "debug");
   s.readout = PerformanceOutput::create();
   const auto& readout = s.readout->group();
   readout->setReferencePoint(platform::ReferencePoint::Center);
@@ -151,6 +153,7 @@ void appInit() {
   StartUp& s = startUp();
   p.system().hideStatusBar();
   s.root = platform::Group::create();
+  s.root->setName("root");
   s.root->setX(contentWidth() / 2);
   s.root->setY(contentHeight() / 2);
   p.stage().insert(s.root);
@@ -163,6 +166,7 @@ void appInit() {
   resourceManager->setLanguageDirectory(LanguageManager::getLanguageDir());
   GameNetworkController::reloadAchievementsDef();
   s.loadingGroup = platform::Group::create();
+  s.loadingGroup->setName("loading");
   p.stage().insert(s.loadingGroup);
   s.loadingScreen = LoadingScreen::create(*s.loadingGroup);
   SoundController::init();
@@ -181,15 +185,16 @@ void appInit() {
 void appStart() {
   StartUp& s = startUp();
   screenController = ScreenController::create();
-  placeInRoot(screenController);
+  placeInRoot(screenController, "screens");
   s.bannerLayer = platform::Group::create();
-  placeInRoot(s.bannerLayer);
+  placeInRoot(s.bannerLayer, "banner");
   achievementPanel = AchievementPanel::create();
+  achievementPanel->setName("achievementPanel");
   s.bannerLayer->insert(achievementPanel);
   achievementPanel->setY(245);
   GameNetworkController::setAchievementPanel(achievementPanel);
   windowController = WindowController::create();
-  placeInRoot(windowController);
+  placeInRoot(windowController, "dialogs");
   screenController->menuScreen();
   if (s.debugGroup) s.root->insert(s.debugGroup);
 }
