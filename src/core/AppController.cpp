@@ -158,6 +158,7 @@ void appInit() {
   s.root->setY(contentHeight() / 2);
   p.stage().insert(s.root);
   if (debugEnabled()) buildDebugOverlay();
+  GameNetworkController::keepAnnouncedSetInSession();
   Session::initSession();
   Session::incrementLaunchesCounter();
   petShopState = std::make_shared<PetShopState>();
