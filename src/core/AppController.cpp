@@ -10,6 +10,7 @@
 #include "core/Setup.hpp"
 #include "core/SoundController.hpp"
 #include "game/AchievementPanel.hpp"
+#include "game/Catalogues.hpp"
 #include "gui/LoadingScreen.hpp"
 #include "gui/dialogs/WindowController.hpp"
 #include "localization/LanguageManager.hpp"
@@ -74,7 +75,7 @@ void placeInRoot(const std::shared_ptr<platform::DisplayObject>& layer, std::str
 }
 
 void initGameNetwork() {
-  const Setup settings = setup();
+  const Setup& settings = setup();
   platform::current().gameNetwork().init("openfeint", settings.product_key.reveal(),
                                          settings.product_secret.reveal(), settings.game_network_title,
                                          settings.client_application_id);
@@ -82,7 +83,7 @@ void initGameNetwork() {
 
 void firstFrameStep() {
   log("Application started.");
-  const Setup settings = setup();
+  const Setup& settings = setup();
   if (settings.openfeintEnabled) {
     const double delay = settings.game_network_init_delay;
     if (delay > 0) {
@@ -151,6 +152,7 @@ void buildDebugOverlay() {
 void appInit() {
   auto& p = platform::current();
   StartUp& s = startUp();
+  catalogues = Catalogues::load(p);
   p.system().hideStatusBar();
   s.root = platform::Group::create();
   s.root->setName("root");
@@ -226,6 +228,7 @@ void reset() {
   achievementPanel.reset();
   resourceManager.reset();
   petShopState.reset();
+  catalogues.reset();
   SoundController::reset();
   GameNetworkController::reset();
   Session::reset();
@@ -235,10 +238,7 @@ bool debugEnabled() {
   const State& s = state();
   if (s.debug) return *s.debug;
   if (!platform::hasCurrent()) return false;
-  const nlohmann::json* setup = platform::current().data().tryLoad("setup");
-  if (!setup || !setup->is_object()) return false;
-  const auto it = setup->find("debug");
-  return it != setup->end() && it->is_boolean() && it->get<bool>();
+  return game::catalogues().setup().debug;
 }
 
 void setDebug(std::optional<bool> debug) { state().debug = debug; }

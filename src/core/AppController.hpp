@@ -26,9 +26,14 @@ class PetShopState;
 class LoadingScreen;
 class PerformanceOutput;
 class Console;
+class Catalogues;
 }  // namespace game
 
 namespace game::AppController {
+
+// The settings and the dog and theme catalogues, read once at start-up (Catalogues::load) and held for the
+// program's life; reach them through game::catalogues().
+inline std::shared_ptr<const Catalogues> catalogues;  // appInit, first
 
 // The global services: empty until start-up sets them, then unchanged for the life of the program.
 inline std::shared_ptr<ScreenController> screenController;  // appStart
@@ -79,8 +84,7 @@ class LogArgument final {
   std::string text_;
 };
 
-// Whether `log` writes: the `debug` setting of the running platform's `setup`, unless a start-up or a test
-// fixed it with setDebug.
+// Whether `log` writes: `Setup::debug` of the held settings, unless a test fixed it with setDebug.
 bool debugEnabled();
 void setDebug(std::optional<bool> debug);
 
