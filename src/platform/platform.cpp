@@ -25,12 +25,6 @@ namespace platform {
 
 namespace {
 
-// Platforms alive, oldest first; the last one is current.
-std::vector<Platform*>& liveInstances() {
-  static std::vector<Platform*> instances;
-  return instances;
-}
-
 class BuiltInTextMeasurer final : public TextMeasurer {
  public:
   Size measure(const TextStyle& style, const std::string& text) override { return fixedTextSize(style, text); }
@@ -103,7 +97,9 @@ struct Platform::Impl {
 Platform::Platform(PlatformOptions options, Backends backends)
     : impl_(std::make_unique<Impl>(std::move(options), std::move(backends))) {
   setTextMeasurer(impl_->textMeasurer.get());
-  liveInstances().push_back(this);
+  older_ = newest_;
+  if (older_ != nullptr) older_->newer_ = this;
+  newest_ = this;
 }
 
 Platform::~Platform() {
@@ -115,10 +111,11 @@ Platform::~Platform() {
   impl_->socialNetwork.reset();
   impl_->gameNetwork.reset();
 
-  auto& live = liveInstances();
-  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  if (newer_ != nullptr) newer_->older_ = older_;
+  if (older_ != nullptr) older_->newer_ = newer_;
+  if (newest_ == this) newest_ = older_;
   // The text measurer goes with this platform: hand Text back to the one still current, or the built-in one.
-  setTextMeasurer(live.empty() ? nullptr : &live.back()->textMeasurer());
+  setTextMeasurer(newest_ == nullptr ? nullptr : &newest_->textMeasurer());
 }
 
 void Platform::step() {
@@ -171,11 +168,10 @@ void Platform::setPixelSize(double pixelWidth, double pixelHeight) {
 }
 
 Platform& current() {
-  auto& live = liveInstances();
-  if (live.empty()) throw ContractError("No platform is running.");
-  return *live.back();
+  if (Platform::newest_ == nullptr) throw ContractError("No platform is running.");
+  return *Platform::newest_;
 }
 
-bool hasCurrent() { return !liveInstances().empty(); }
+bool hasCurrent() { return Platform::newest_ != nullptr; }
 
 }  // namespace platform

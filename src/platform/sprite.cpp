@@ -6,6 +6,7 @@
 
 #include "platform/clock.hpp"
 #include "platform/contract_error.hpp"
+#include "platform/platform.hpp"
 
 namespace platform {
 
@@ -15,11 +16,6 @@ constexpr double kAppFrameMs = 1000.0 / 60.0;
 // Frame times are sums of clock differences; this absorbs their rounding so that a frame due exactly at a
 // clock tick is not put off to the next one.
 constexpr double kTimeEpsilon = 1e-9;
-
-std::vector<SpriteAnimator*>& animators() {
-  static std::vector<SpriteAnimator*> list;
-  return list;
-}
 
 }  // namespace
 
@@ -209,16 +205,15 @@ void Sprite::render(RenderContext& context, const Affine& world, float alpha) co
   context.drawTriangles(info->id, vertices, 4, indices, 6, world);
 }
 
-SpriteAnimator::SpriteAnimator(const Clock& clock) : clock_(clock) { animators().push_back(this); }
+SpriteAnimator::SpriteAnimator(const Clock& clock) : clock_(clock) {}
 
 SpriteAnimator::~SpriteAnimator() {
-  std::erase(animators(), this);
   for (const auto& weak : sprites_) {
     if (auto sprite = weak.lock(); sprite && sprite->animator_ == this) sprite->animator_ = nullptr;
   }
 }
 
-SpriteAnimator* SpriteAnimator::current() { return animators().empty() ? nullptr : animators().back(); }
+SpriteAnimator* SpriteAnimator::current() { return hasCurrent() ? &platform::current().sprites() : nullptr; }
 
 void SpriteAnimator::add(const std::shared_ptr<Sprite>& sprite) {
   sprite->animator_ = this;
