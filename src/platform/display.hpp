@@ -1,6 +1,6 @@
 #pragma once
 // The display-object scene graph: groups, shapes, images and text, their transforms and bounds, object
-// listeners, the hit test and the drawing entry point.
+// listeners and the hit test.
 //
 // Objects are owned by std::shared_ptr; a group holds its children and each child knows its parent by a plain
 // pointer (cleared when the parent goes away). An object maps its local coordinates into its parent's as
@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/draw_batcher.hpp"
 #include "platform/events.hpp"
 #include "platform/handle.hpp"
-#include "platform/render.hpp"
-#include "platform/render_context.hpp"
+#include "platform/render_backend.hpp"
 #include "platform/types.hpp"
 
 namespace platform {
@@ -54,7 +54,7 @@ enum class Property {
 
 class Files;
 class Group;
-class RenderContext;
+class DrawBatcher;
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  public:
@@ -142,7 +142,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   [[nodiscard]] virtual bool hitTestLocal(Point local) const;
   // Draws the object itself (not its children). `world` maps local to content coordinates; `alpha` is the
   // product of the object's and its ancestors' alpha.
-  virtual void render(RenderContext& context, const Affine& world, float alpha) const;
+  virtual void render(DrawBatcher& context, const Affine& world, float alpha) const;
 
  protected:
   DisplayObject();
@@ -218,7 +218,7 @@ class Group : public DisplayObject {
   void setWidth(double) override {}
   void setHeight(double) override {}
   [[nodiscard]] bool hitTestLocal(Point) const override { return false; }
-  void render(RenderContext&, const Affine&, float) const override {}
+  void render(DrawBatcher&, const Affine&, float) const override {}
 
  private:
   void detach(int i);
@@ -291,12 +291,13 @@ class Image final : public DisplayObject {
   [[nodiscard]] double height() const override { return height_; }
   void setWidth(double w) override { width_ = w; }
   void setHeight(double h) override { height_ = h; }
-  void render(RenderContext& context, const Affine& world, float alpha) const override;
+  void render(DrawBatcher& context, const Affine& world, float alpha) const override;
 
  private:
   std::string path_;
   double width_, height_;
   Color tint_;
+  mutable CachedTexture texture_;
 };
 
 // A rectangle; create() takes its top-left corner and places the origin at its centre. A fill of alpha 0 on a
@@ -310,7 +311,7 @@ class Rect final : public Shape {
   [[nodiscard]] double height() const override { return height_; }
   void setWidth(double w) override { width_ = w; }
   void setHeight(double h) override { height_ = h; }
-  void render(RenderContext& context, const Affine& world, float alpha) const override;
+  void render(DrawBatcher& context, const Affine& world, float alpha) const override;
 
  private:
   double width_, height_;
@@ -327,7 +328,7 @@ class RoundedRect final : public Shape {
   [[nodiscard]] double height() const override { return height_; }
   void setWidth(double w) override { width_ = w; }
   void setHeight(double h) override { height_ = h; }
-  void render(RenderContext& context, const Affine& world, float alpha) const override;
+  void render(DrawBatcher& context, const Affine& world, float alpha) const override;
 
  private:
   double width_, height_, radius_;
@@ -347,14 +348,15 @@ class Circle final : public Shape {
   void setWidth(double w) override { setRadius(w / 2); }
   void setHeight(double h) override { setRadius(h / 2); }
   [[nodiscard]] bool hitTestLocal(Point local) const override;
-  void render(RenderContext& context, const Affine& world, float alpha) const override;
+  void render(DrawBatcher& context, const Affine& world, float alpha) const override;
 
  private:
   double radius_;
 };
 
 // One line of text; create() takes its top-left corner and places the origin at its centre. Its size is
-// measured by the current text measurer, again on every setText (the reference offset is kept, x/y too).
+// measured by the running platform's text measurer (fixed metrics when none runs), again on every setText (the
+// reference offset is kept, x/y too).
 class Text final : public DisplayObject {
  public:
   static std::shared_ptr<Text> create(std::string text, double left, double top, std::string font, double size);
@@ -370,21 +372,15 @@ class Text final : public DisplayObject {
 
   [[nodiscard]] double width() const override { return measured_.width; }
   [[nodiscard]] double height() const override { return measured_.height; }
-  void render(RenderContext& context, const Affine& world, float alpha) const override;
+  void render(DrawBatcher& context, const Affine& world, float alpha) const override;
 
  private:
   std::string text_;
   TextStyle style_;
   Color color_;
   Size measured_;
+  mutable CachedTexture texture_;
 };
-
-// The measurer Text uses, process-wide; nullptr restores the built-in fixed metrics (width = 0.5 × size per
-// UTF-8 code point, height = round(1.25 × size)). The measurer must outlive its installation.
-void setTextMeasurer(TextMeasurer* measurer);
-TextMeasurer& currentTextMeasurer();
-// The built-in fixed metrics, also used by the headless backend's measurer.
-Size fixedTextSize(const TextStyle& style, const std::string& text);
 
 // Hit candidates under a content point, front to back in drawing order, each descendant before its ancestors.
 // A candidate is visible (or invisible but hit-testable) and all its ancestors are visible; a group's mask
@@ -393,9 +389,5 @@ Size fixedTextSize(const TextStyle& style, const std::string& text);
 std::vector<std::shared_ptr<DisplayObject>> hitTest(const Group& root, Point content);
 // The candidates a touch goes to: the overlay's while it is active, otherwise the stage's.
 std::vector<std::shared_ptr<DisplayObject>> hitTestStage(const Stage& stage, Point content);
-
-// Draws one frame: begins it with `clear`, draws the stage then its overlay, ends it, then lets the backend
-// drop textures nobody asked for.
-void renderScene(Stage& stage, RenderBackend& backend, Color clear);
 
 }  // namespace platform

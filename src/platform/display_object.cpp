@@ -17,7 +17,7 @@ namespace {
 
 // Exact values at multiples of 90 degrees, so that quarter turns map grid points onto grid points.
 void sinCosDegrees(double degrees, double& s, double& c) {
-  const double turns = std::fmod(degrees, 360.0);
+  const double turns = degrees >= 0 && degrees < 360 ? degrees : std::fmod(degrees, 360.0);
   const double quarter = turns / 90.0;
   if (quarter == std::floor(quarter)) {
     switch ((static_cast<int>(quarter) % 4 + 4) % 4) {
@@ -176,17 +176,14 @@ std::optional<Bounds> DisplayObject::localBounds() const {
 namespace {
 
 void addCorners(const Bounds& b, const Affine& m, std::optional<Bounds>& acc) {
-  const Point corners[4] = {m.apply({b.xMin, b.yMin}), m.apply({b.xMax, b.yMin}), m.apply({b.xMin, b.yMax}),
-                            m.apply({b.xMax, b.yMax})};
-  for (const Point& p : corners) {
-    if (!acc) {
-      acc = Bounds{p.x, p.y, p.x, p.y};
-    } else {
-      acc->xMin = std::min(acc->xMin, p.x);
-      acc->yMin = std::min(acc->yMin, p.y);
-      acc->xMax = std::max(acc->xMax, p.x);
-      acc->yMax = std::max(acc->yMax, p.y);
-    }
+  const Bounds box = m.mapBox(b);
+  if (!acc) {
+    acc = box;
+  } else {
+    acc->xMin = std::min(acc->xMin, box.xMin);
+    acc->yMin = std::min(acc->yMin, box.yMin);
+    acc->xMax = std::max(acc->xMax, box.xMax);
+    acc->yMax = std::max(acc->yMax, box.yMax);
   }
 }
 
@@ -212,6 +209,10 @@ Point DisplayObject::localToContent(Point local) const { return contentTransform
 Point DisplayObject::contentToLocal(Point content) const { return contentTransform().inverse().apply(content); }
 
 Affine DisplayObject::localTransform() const {
+  // Most objects are never turned: no trigonometry for them.
+  if (rotation_ == 0) {
+    return {xScale_, 0, 0, yScale_, x_ - xScale_ * xReference_, y_ - yScale_ * yReference_};
+  }
   double s = 0, c = 1;
   sinCosDegrees(rotation_, s, c);
   Affine m{c * xScale_, s * xScale_, -s * yScale_, c * yScale_, 0, 0};
@@ -260,7 +261,7 @@ bool DisplayObject::hitTestLocal(Point local) const {
   return b && b->contains(local.x, local.y);
 }
 
-void DisplayObject::render(RenderContext&, const Affine&, float) const {}
+void DisplayObject::render(DrawBatcher&, const Affine&, float) const {}
 
 // --- Group
 

@@ -12,8 +12,8 @@
 
 #include "platform/audio_device.hpp"
 #include "platform/clock.hpp"
+#include "platform/fixed_text_measurer.hpp"
 #include "platform/game_network.hpp"
-#include "platform/headless/fixed_text_measurer.hpp"
 #include "platform/headless/recording_audio_device.hpp"
 #include "platform/headless/recording_game_network.hpp"
 #include "platform/headless/recording_shell.hpp"
@@ -69,7 +69,9 @@ HeadlessDriver::HeadlessDriver(DriverOptions options) : documentsDir_(makeTempDo
   backends.clock = std::move(clock);
   backends.audioDevice = std::move(audio);
   backends.shell = std::move(shell);
-  backends.textMeasurer = platform::createFixedTextMeasurer();
+  backends.textMeasurer = std::make_unique<platform::FixedTextMeasurer>();
+  if (options.makeRenderer) backends.renderer = options.makeRenderer();
+  if (options.makeTextMeasurer) backends.textMeasurer = options.makeTextMeasurer();
   if (options.recordingServices) {
     backends.makeGameNetwork = [this](const platform::ServiceContext&) {
       auto gn = std::make_unique<platform::RecordingGameNetwork>();
