@@ -11,6 +11,7 @@
 #include "platform/data_modules.hpp"
 #include "platform/display.hpp"
 #include "platform/display_metrics.hpp"
+#include "platform/error_messages.hpp"
 #include "platform/files.hpp"
 #include "platform/fixed_text_measurer.hpp"
 #include "platform/game_network.hpp"
@@ -28,10 +29,9 @@ namespace platform {
 
 namespace {
 
-
 template <typename T>
 T& required(const std::unique_ptr<T>& p, const char* what) {
-  if (!p) throw ContractError(std::string("Platform: missing backend: ") + what);
+  if (!p) throw ContractError(errors::missingBackend(what));
   return *p;
 }
 
@@ -74,8 +74,8 @@ struct Platform::Impl {
                       : makeLocalGameNetwork(files, *stage, *textMeasurer, timers,
                                              LocalGameNetworkOptions{{}, ctx.screen, viewport.get()});
     socialNetwork = b.makeSocialNetwork ? b.makeSocialNetwork(ctx) : makeLocalSocialNetwork(files, timers);
-    if (!gameNetwork) throw ContractError("Platform: the game network factory returned nothing");
-    if (!socialNetwork) throw ContractError("Platform: the social network factory returned nothing");
+    if (!gameNetwork) throw ContractError(errors::kNoGameNetwork);
+    if (!socialNetwork) throw ContractError(errors::kNoSocialNetwork);
   }
 
   PlatformOptions options;
@@ -151,11 +151,11 @@ System& Platform::system() { return impl_->system; }
 Alerts& Platform::alerts() { return impl_->alerts; }
 Shell& Platform::shell() { return *impl_->shell; }
 GameNetwork& Platform::gameNetwork() {
-  if (!impl_->gameNetwork) throw ContractError("Platform: the game network is gone (the platform is ending)");
+  if (!impl_->gameNetwork) throw ContractError(errors::kGameNetworkGone);
   return *impl_->gameNetwork;
 }
 SocialNetwork& Platform::socialNetwork() {
-  if (!impl_->socialNetwork) throw ContractError("Platform: the social network is gone (the platform is ending)");
+  if (!impl_->socialNetwork) throw ContractError(errors::kSocialNetworkGone);
   return *impl_->socialNetwork;
 }
 TextMeasurer& Platform::textMeasurer() { return *impl_->textMeasurer; }
@@ -173,7 +173,7 @@ void Platform::setPixelSize(double pixelWidth, double pixelHeight) {
 }
 
 Platform& current() {
-  if (Platform::newest_ == nullptr) throw ContractError("No platform is running.");
+  if (Platform::newest_ == nullptr) throw ContractError(errors::kNoPlatform);
   return *Platform::newest_;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/clock.hpp"
 #include "platform/contract_error.hpp"
+#include "platform/error_messages.hpp"
 #include "platform/platform.hpp"
 
 namespace platform {
@@ -20,7 +21,7 @@ constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
 std::shared_ptr<Sprite> Sprite::create(std::shared_ptr<SpriteSet> set) {
-  if (!set) throw ContractError("Sprite needs a sprite set");
+  if (!set) throw ContractError(errors::kSpriteWithoutSet);
   return std::make_shared<Sprite>(Key{}, std::move(set));
 }
 
@@ -30,7 +31,7 @@ Sprite::~Sprite() = default;
 
 void Sprite::prepare(const std::string& sequence) {
   auto found = set_->findSequence(sequence);
-  if (!found) throw ContractError("Sprite has no sequence \"" + sequence + "\"");
+  if (!found) throw ContractError(errors::spriteHasNoSequence(sequence));
   sequence_ = std::move(found);
   position_ = 0;
   cyclesDone_ = 0;
@@ -44,7 +45,7 @@ void Sprite::play() {
   if (playing_ && animator_) return;
   // A sprite whose animator has gone may still count as playing; it joins the current one.
   SpriteAnimator* animator = animator_ ? animator_ : SpriteAnimator::current();
-  if (!animator) throw ContractError("Sprite played without a SpriteAnimator");
+  if (!animator) throw ContractError(errors::kSpriteWithoutAnimator);
   if (ended_) {
     position_ = 0;
     cyclesDone_ = 0;
@@ -72,8 +73,7 @@ int Sprite::currentFrame() const {
 
 void Sprite::setCurrentFrame(int frame) {
   if (frame < 1 || frame > sequence_->frameCount) {
-    throw ContractError("Sprite sequence \"" + sequence_->name + "\" has no frame " + std::to_string(frame) +
-                        " (1.." + std::to_string(sequence_->frameCount) + ")");
+    throw ContractError(errors::sequenceHasNoFrame(sequence_->name, frame, sequence_->frameCount));
   }
   position_ = frame - 1;
   elapsed_ = 0;
@@ -82,7 +82,7 @@ void Sprite::setCurrentFrame(int frame) {
 }
 
 void Sprite::setTimeScale(double scale) {
-  if (!(scale >= 0) || std::isinf(scale)) throw ContractError("Sprite time scale must be a number of 0 or more");
+  if (!(scale >= 0) || std::isinf(scale)) throw ContractError(errors::kBadTimeScale);
   timeScale_ = scale;
 }
 
