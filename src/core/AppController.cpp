@@ -18,6 +18,7 @@
 #include "petShop/PetShopState.hpp"
 #include "platform/data_modules.hpp"
 #include "platform/display.hpp"
+#include "platform/display_metrics.hpp"
 #include "platform/game_network.hpp"
 #include "platform/listener_list.hpp"
 #include "platform/platform.hpp"
@@ -25,6 +26,8 @@
 #include "platform/system.hpp"
 #include "platform/timers.hpp"
 #include "screens/ScreenController.hpp"
+#include "utils/Console.hpp"
+#include "utils/PerformanceOutput.hpp"
 #include "vandrel/io/ConsoleOutput.hpp"
 
 namespace game::AppController {
@@ -40,6 +43,10 @@ struct State {
 struct StartUp {
   std::shared_ptr<platform::Group> root;
   std::shared_ptr<platform::Group> debugGroup;
+  std::shared_ptr<PerformanceOutput> readout;
+  std::shared_ptr<Console> console;
+  platform::Handle readoutTap;
+  platform::Handle consoleLog;
   std::shared_ptr<platform::Group> bannerLayer;
   std::shared_ptr<platform::Group> loadingGroup;
   std::shared_ptr<LoadingScreen> loadingScreen;
@@ -107,6 +114,37 @@ State& state() {
   return s;
 }
 
+// The readout at the top centre; a tap on it shows or hides the console, which covers the physical screen.
+void buildDebugOverlay() {
+  StartUp& s = startUp();
+  s.debugGroup = platform::Group::create();
+  placeInRoot(s.debugGroup);
+  s.readout = PerformanceOutput::create();
+  const auto& readout = s.readout->group();
+  readout->setReferencePoint(platform::ReferencePoint::Center);
+  readout->setX(contentWidth() / 2);
+  readout->setY(60);
+  readout->setAlpha(0.3);
+  s.debugGroup->insert(readout);
+  const auto& metrics = platform::current().metrics();
+  const double ox = metrics.screenOriginX;
+  const double oy = metrics.screenOriginY;
+  s.console = Console::create(contentWidth() - 2 * ox, contentHeight() - 2 * oy);
+  const auto& console = s.console->group();
+  s.debugGroup->insert(console);
+  console->setX(ox);
+  console->setY(oy);
+  console->setVisible(false);
+  s.readoutTap = readout->addTapListener([](platform::TapEvent&) {
+    const auto& group = startUp().console->group();
+    group->setVisible(!group->isVisible());
+    return true;
+  });
+  s.consoleLog = addLogListener([](std::string_view line) {
+    if (auto console = startUp().console) console->log(std::string(line));
+  });
+}
+
 }  // namespace
 
 void appInit() {
@@ -118,11 +156,7 @@ void appInit() {
   s.root->setX(contentWidth() / 2);
   s.root->setY(contentHeight() / 2);
   p.stage().insert(s.root);
-  if (debugEnabled()) {
-    // The readout and the console of the debug overlay live in this group.
-    s.debugGroup = platform::Group::create();
-    placeInRoot(s.debugGroup);
-  }
+  if (debugEnabled()) buildDebugOverlay();
   Session::initSession();
   Session::incrementLaunchesCounter();
   petShopState = std::make_shared<PetShopState>();
@@ -174,6 +208,8 @@ std::shared_ptr<platform::Group> rootGroup() { return startUp().root; }
 std::shared_ptr<platform::Group> loadingGroup() { return startUp().loadingGroup; }
 std::shared_ptr<platform::Group> bannerLayer() { return startUp().bannerLayer; }
 std::shared_ptr<platform::Group> debugGroup() { return startUp().debugGroup; }
+std::shared_ptr<PerformanceOutput> performanceOutput() { return startUp().readout; }
+std::shared_ptr<Console> debugConsole() { return startUp().console; }
 std::shared_ptr<LoadingScreen> loadingScreen() { return startUp().loadingScreen; }
 
 void reset() {

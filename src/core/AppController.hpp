@@ -24,6 +24,8 @@ class AchievementPanel;
 class ResourceManager;
 class PetShopState;
 class LoadingScreen;
+class PerformanceOutput;
+class Console;
 class Catalogues;
 }  // namespace game
 
@@ -55,6 +57,9 @@ void hideLoadingScreen();
 [[nodiscard]] std::shared_ptr<platform::Group> loadingGroup();
 [[nodiscard]] std::shared_ptr<platform::Group> bannerLayer();
 [[nodiscard]] std::shared_ptr<platform::Group> debugGroup();
+// With `debug`: the performance readout and the console of the debug overlay; null otherwise.
+[[nodiscard]] std::shared_ptr<PerformanceOutput> performanceOutput();
+[[nodiscard]] std::shared_ptr<Console> debugConsole();
 [[nodiscard]] std::shared_ptr<LoadingScreen> loadingScreen();
 
 // Forgets everything start-up built and registered, and the module state of the services it started (sound,

@@ -3,6 +3,7 @@
 #include "game/Catalogues.hpp"
 #include "platform/contract_error.hpp"
 #include "platform/data_modules.hpp"
+#include "platform/display_config.hpp"
 #include "platform/files.hpp"
 #include "vandrel/io/ConsoleOutput.hpp"
 #include "vandrel/io/RecordReader.hpp"
@@ -114,30 +115,7 @@ Setup loadSetup(const platform::DataModules& modules, const platform::Files& fil
 const Setup& setup() { return catalogues().setup(); }
 
 platform::DisplayConfig displayConfigFromJson(const nlohmann::json& j) {
-  const vandrel::RecordReader r(j, "config");
-  const double width = r.number("contentWidth");
-  const double height = r.number("contentHeight");
-  const std::string orientation = r.text("orientation");
-  if (orientation != "landscape" && orientation != "portrait") {
-    throw platform::ContractError("config: \"orientation\" must be \"landscape\" or \"portrait\"");
-  }
-  if (r.text("scale") != "letterbox") throw platform::ContractError("config: only \"letterbox\" scaling");
-  if (r.text("xAlign") != "center" || r.text("yAlign") != "center") {
-    throw platform::ContractError("config: only centred alignment");
-  }
-  const nlohmann::json& suffixes = r.field("imageSuffix");
-  if (!suffixes.is_object() || suffixes.size() != 1 || !suffixes.begin()->is_number()) {
-    throw platform::ContractError("config: \"imageSuffix\" must map one suffix to its scale");
-  }
-  platform::DisplayConfig c;
-  const bool landscape = orientation == "landscape";
-  // The content size is given in portrait terms; a landscape game swaps the axes.
-  c.contentWidth = landscape ? std::max(width, height) : std::min(width, height);
-  c.contentHeight = landscape ? std::min(width, height) : std::max(width, height);
-  c.fps = r.number("fps");
-  c.imageSuffix = suffixes.begin().key();
-  c.imageSuffixScale = suffixes.begin()->get<double>();
-  return c;
+  return platform::displayConfigFromJson(j);
 }
 
 }  // namespace game
