@@ -13,8 +13,8 @@
 #include "platform/clock.hpp"
 #include "platform/display.hpp"
 #include "platform/files.hpp"
+#include "platform/fixed_text_measurer.hpp"
 #include "platform/game_network.hpp"
-#include "platform/headless/fixed_text_measurer.hpp"
 #include "platform/timers.hpp"
 
 namespace {
