@@ -9,6 +9,7 @@
 #include "core/Setup.hpp"
 #include "core/SoundController.hpp"
 #include "game/AchievementPanel.hpp"
+#include "game/Catalogues.hpp"
 #include "gui/LoadingScreen.hpp"
 #include "gui/dialogs/WindowController.hpp"
 #include "localization/LanguageManager.hpp"
@@ -17,6 +18,7 @@
 #include "petShop/PetShopState.hpp"
 #include "platform/data_modules.hpp"
 #include "platform/display.hpp"
+#include "platform/display_metrics.hpp"
 #include "platform/game_network.hpp"
 #include "platform/listener_list.hpp"
 #include "platform/platform.hpp"
@@ -41,10 +43,10 @@ struct State {
 struct StartUp {
   std::shared_ptr<platform::Group> root;
   std::shared_ptr<platform::Group> debugGroup;
-  std::shared_ptr<PerformanceOutput> performance;
+  std::shared_ptr<PerformanceOutput> readout;
   std::shared_ptr<Console> console;
-  platform::Handle consoleLog;
   platform::Handle readoutTap;
+  platform::Handle consoleLog;
   std::shared_ptr<platform::Group> bannerLayer;
   std::shared_ptr<platform::Group> loadingGroup;
   std::shared_ptr<LoadingScreen> loadingScreen;
@@ -71,7 +73,7 @@ void placeInRoot(const std::shared_ptr<platform::DisplayObject>& layer) {
 }
 
 void initGameNetwork() {
-  const Setup settings = setup();
+  const Setup& settings = setup();
   platform::current().gameNetwork().init("openfeint", settings.product_key.reveal(),
                                          settings.product_secret.reveal(), settings.game_network_title,
                                          settings.client_application_id);
@@ -79,7 +81,7 @@ void initGameNetwork() {
 
 void firstFrameStep() {
   log("Application started.");
-  const Setup settings = setup();
+  const Setup& settings = setup();
   if (settings.openfeintEnabled) {
     const double delay = settings.game_network_init_delay;
     if (delay > 0) {
@@ -112,33 +114,34 @@ State& state() {
   return s;
 }
 
-// The readout at the top centre, and the console over the whole physical screen, hidden until a tap on the
-// readout shows it.
+// The readout at the top centre; a tap on it shows or hides the console, which covers the physical screen.
 void buildDebugOverlay() {
   StartUp& s = startUp();
   s.debugGroup = platform::Group::create();
   placeInRoot(s.debugGroup);
-  s.performance = PerformanceOutput::create();
-  const auto& readout = s.performance->group();
+  s.readout = PerformanceOutput::create();
+  const auto& readout = s.readout->group();
   readout->setReferencePoint(platform::ReferencePoint::Center);
   readout->setX(contentWidth() / 2);
   readout->setY(60);
   readout->setAlpha(0.3);
   s.debugGroup->insert(readout);
-
-  const platform::Bounds screen = platform::current().screenBounds();
-  s.console = Console::create(contentWidth() - 2 * screen.xMin, contentHeight() - 2 * screen.yMin);
-  s.console->group()->setX(screen.xMin);
-  s.console->group()->setY(screen.yMin);
-  s.console->group()->setVisible(false);
-  s.debugGroup->insert(s.console->group());
-  std::weak_ptr<Console> console = s.console;
-  s.consoleLog = addLogListener([console](std::string_view line) {
-    if (auto c = console.lock()) c->log(std::string(line));
-  });
-  s.readoutTap = readout->addTapListener([console](platform::TapEvent&) {
-    if (auto c = console.lock()) c->group()->setVisible(!c->group()->isVisible());
+  const auto& metrics = platform::current().metrics();
+  const double ox = metrics.screenOriginX;
+  const double oy = metrics.screenOriginY;
+  s.console = Console::create(contentWidth() - 2 * ox, contentHeight() - 2 * oy);
+  const auto& console = s.console->group();
+  s.debugGroup->insert(console);
+  console->setX(ox);
+  console->setY(oy);
+  console->setVisible(false);
+  s.readoutTap = readout->addTapListener([](platform::TapEvent&) {
+    const auto& group = startUp().console->group();
+    group->setVisible(!group->isVisible());
     return true;
+  });
+  s.consoleLog = addLogListener([](std::string_view line) {
+    if (auto console = startUp().console) console->log(std::string(line));
   });
 }
 
@@ -147,6 +150,7 @@ void buildDebugOverlay() {
 void appInit() {
   auto& p = platform::current();
   StartUp& s = startUp();
+  catalogues = Catalogues::load(p);
   p.system().hideStatusBar();
   s.root = platform::Group::create();
   s.root->setX(contentWidth() / 2);
@@ -204,8 +208,8 @@ std::shared_ptr<platform::Group> rootGroup() { return startUp().root; }
 std::shared_ptr<platform::Group> loadingGroup() { return startUp().loadingGroup; }
 std::shared_ptr<platform::Group> bannerLayer() { return startUp().bannerLayer; }
 std::shared_ptr<platform::Group> debugGroup() { return startUp().debugGroup; }
+std::shared_ptr<PerformanceOutput> performanceOutput() { return startUp().readout; }
 std::shared_ptr<Console> debugConsole() { return startUp().console; }
-std::shared_ptr<PerformanceOutput> performanceOutput() { return startUp().performance; }
 std::shared_ptr<LoadingScreen> loadingScreen() { return startUp().loadingScreen; }
 
 void reset() {
@@ -218,6 +222,7 @@ void reset() {
   achievementPanel.reset();
   resourceManager.reset();
   petShopState.reset();
+  catalogues.reset();
   SoundController::reset();
   GameNetworkController::reset();
   Session::reset();
@@ -227,10 +232,7 @@ bool debugEnabled() {
   const State& s = state();
   if (s.debug) return *s.debug;
   if (!platform::hasCurrent()) return false;
-  const nlohmann::json* setup = platform::current().data().tryLoad("setup");
-  if (!setup || !setup->is_object()) return false;
-  const auto it = setup->find("debug");
-  return it != setup->end() && it->is_boolean() && it->get<bool>();
+  return game::catalogues().setup().debug;
 }
 
 void setDebug(std::optional<bool> debug) { state().debug = debug; }

@@ -155,9 +155,10 @@ struct Runtime::Impl {
         t->second.held = now != nullptr;
       }
       if (!object || effectiveFocus(id) == object) continue;
-      const bool queued = std::any_of(pending.begin(), pending.end(), [&, id = id](const PendingCancel& p) {
-        return p.id == id && p.object.lock() == object;
-      });
+      const bool queued =
+          std::any_of(pending.begin(), pending.end(), [&, id = id, &object = object](const PendingCancel& p) {
+            return p.id == id && p.object.lock() == object;
+          });
       if (!queued) pending.push_back({object, id});
     }
   }

@@ -50,7 +50,7 @@ TEST(WholeRun, NoInputOnTheFixtureCostsThreeLivesThenResurrectionRaisesThePrice)
   ASSERT_EQ(run.services.dialogs.size(), 1u);
   EXPECT_EQ(run.services.dialogs[0].name, "ressurect");
   EXPECT_EQ(run.services.inventory.getStars(), 1000);
-  PetShopState stored(run.driver.documentsDir() / ".petShopState.xml");
+  PetShopState stored(run.driver.platform().files());
   stored.loadPetShopState();
   EXPECT_EQ(stored.getStars(), 1000) << "the price is written before the run restarts";
 

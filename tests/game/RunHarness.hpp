@@ -54,7 +54,7 @@ class RunHarness {
   explicit RunHarness(const std::string& themeId = "medieval", int dogIndex = 0,
                       const nlohmann::json& setupPatch = nlohmann::json::object(),
                       testsupport::DriverOptions options = {})
-      : driver(std::move(options)), services(driver.documentsDir()) {
+      : driver(std::move(options)), services(driver.platform().files()) {
     Session::reset();
     patchSetup(driver.platform(), setupPatch);
     dogs = readDogs(driver.platform().data().require("dogs"));

@@ -96,7 +96,7 @@ TEST(CallbackTimeoutWrapper, DefaultsAndAbsentCallbacks) {
   wrapper.callExecuted();
   driver.runFrames(899);  // 14 983 ms
   EXPECT_TRUE(wrapper.isWaiting());
-  driver.runFrames(1);  // 15 000 ms
+  driver.runFrames(1);                 // 15 000 ms
   EXPECT_TRUE(wrapper.isCancelled());  // no timeout callback: only the state changes
 }
 

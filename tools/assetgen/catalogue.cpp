@@ -36,6 +36,19 @@ class Record final {
     if (!v.is_string()) fail(key, "is no text");
     return v.get<std::string>();
   }
+  std::string optionalText(const std::string& key) const {
+    return value_.is_object() && value_.contains(key) ? text(key) : std::string();
+  }
+  std::vector<std::string> texts(const std::string& key) const {
+    const auto& v = at(key);
+    if (!v.is_array() || v.empty()) fail(key, "is no list of texts");
+    std::vector<std::string> out;
+    for (const auto& e : v) {
+      if (!e.is_string()) fail(key, "is no list of texts");
+      out.push_back(e.get<std::string>());
+    }
+    return out;
+  }
   double number(const std::string& key, const std::string& inner) const {
     const auto& v = at(key);
     if (!v.is_object() || !v.contains(inner) || !v.at(inner).is_number()) fail(key + "." + inner, "is no number");
@@ -81,7 +94,7 @@ Catalogue Catalogue::load(const fs::path& folder) {
     const Record r(dogsFile, dogs[i], "dog " + idOf(dogsFile, dogs[i], i));
     c.dogs_.push_back({r.text("id"), r.text("breedName"), r.text("dogSelectorPicture"),
                        r.text("dogSelectorPictureName"), r.text("animationSpriteSheetRoot"),
-                       r.text("animationSpriteSheet")});
+                       r.text("animationSpriteSheet"), r.texts("sndBark"), r.text("sndDeath")});
   }
   const fs::path themesFile = folder / "themes.json";
   const nlohmann::json themes = readJson(themesFile);
@@ -100,6 +113,7 @@ Catalogue Catalogue::load(const fs::path& folder) {
                          r.text("distanceMark"),
                          r.text("distanceMarkActive"),
                          r.text("homePageBg"),
+                         r.optionalText("music"),
                          {r.colour("distanceMarkTextColor"), x, y},
                          {r.colour("distanceMarkActiveTextColor"), x, y}});
   }

@@ -17,6 +17,8 @@ struct DogEntry {
   std::string selectorNamePicture;  // "graphics/dogSelection/preview/jrtName.png"
   std::string sheetFolder;          // "graphics/dogAnimation/"
   std::string sheet;                // "ss_jack_russell"
+  std::vector<std::string> barks;   // "sound/dogs/jrt/bark1.mp3", ...
+  std::string death;                // "sound/dogs/jrt/death.mp3"
 };
 
 // The label a distance sign carries: its colour and where the game writes it, relative to the sign.
@@ -35,6 +37,7 @@ struct ThemeEntry {
   std::string distanceMark;
   std::string distanceMarkActive;
   std::string homePageBg;
+  std::string music;      // "sound/themes/medieval.mp3"; empty for a theme that plays the main theme
   SignLabel label;        // on the sign as the iPhone profile places it
   SignLabel activeLabel;  // on the active sign, at the same place
 };

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue.hpp"
+#include "dog_art.hpp"
 #include "files.hpp"
 #include "generators.hpp"
 #include "parallel.hpp"
@@ -71,31 +73,30 @@ struct SoundJob {
   std::function<Samples()> render;
 };
 
-struct DogSounds {
-  std::string folder;  // "sound/dogs/jrt/"
-  std::vector<std::pair<std::string, sound::DogVoice>> barks;
+// A dog's voices: one per bark the catalogue lists, in its order, and the death cry.
+struct DogVoices {
+  std::vector<sound::DogVoice> barks;
   sound::DogVoice death;
 };
 
-std::vector<DogSounds> dogSounds() {
+DogVoices voicesOf(Breed breed) {
   using V = sound::DogVoice;
-  return {
-      // A small terrier: high, short yaps.
-      {"sound/dogs/jrt/",
-       {{"bark1.mp3", V{560, 0.11, 1500, 0.10, 1, 101}},
-        {"bark2.mp3", V{650, 0.085, 1750, 0.05, 1, 102}},
-        {"bark3.mp3", V{520, 0.1, 1400, 0.15, 2, 103}}},
-       V{560, 0.11, 1500, 0.10, 1, 104}},
-      // The corgi: a quick, slightly husky double bark.
-      {"sound/dogs/corgi/", {{"bark.mp3", V{430, 0.13, 1150, 0.25, 2, 201}}}, V{430, 0.13, 1150, 0.2, 1, 202}},
-      // The collie: a full, open "woof".
-      {"sound/dogs/collie/", {{"bark.mp3", V{320, 0.2, 850, 0.2, 1, 301}}}, V{320, 0.2, 850, 0.2, 1, 302}},
-      // The boxer: deep and gruff.
-      {"sound/dogs/boxer/", {{"bark.mp3", V{170, 0.24, 600, 0.6, 1, 401}}}, V{170, 0.24, 600, 0.5, 1, 402}},
-  };
+  switch (breed) {
+    case Breed::jackRussell:  // a small terrier: high, short yaps
+      return {
+          {V{560, 0.11, 1500, 0.10, 1, 101}, V{650, 0.085, 1750, 0.05, 1, 102}, V{520, 0.1, 1400, 0.15, 2, 103}},
+          V{560, 0.11, 1500, 0.10, 1, 104}};
+    case Breed::corgi:  // a quick, slightly husky double bark
+      return {{V{430, 0.13, 1150, 0.25, 2, 201}}, V{430, 0.13, 1150, 0.2, 1, 202}};
+    case Breed::collie:  // a full, open "woof"
+      return {{V{320, 0.2, 850, 0.2, 1, 301}}, V{320, 0.2, 850, 0.2, 1, 302}};
+    case Breed::boxer:  // deep and gruff
+      return {{V{170, 0.24, 600, 0.6, 1, 401}}, V{170, 0.24, 600, 0.5, 1, 402}};
+  }
+  throw std::logic_error("assetgen: no voice for this dog");
 }
 
-std::vector<SoundJob> jobs() {
+std::vector<SoundJob> jobs(const Catalogue& catalogue) {
   constexpr int kEffectKbps = 64;
   constexpr int kMusicKbps = 96;
   std::vector<SoundJob> out;
@@ -111,15 +112,23 @@ std::vector<SoundJob> jobs() {
     out.push_back(
         {"sound/chimes" + std::to_string(i) + ".mp3", kEffectKbps, [i] { return sound::renderChime(i); }});
   }
-  for (const DogSounds& dog : dogSounds()) {
-    for (const auto& [file, voice] : dog.barks) {
-      out.push_back({dog.folder + file, kEffectKbps, [voice = voice] { return sound::renderBark(voice); }});
+  // The dogs' and themes' sounds lie where the catalogues say the game finds them.
+  for (const DogEntry& dog : catalogue.dogs()) {
+    const DogVoices voices = voicesOf(breedOf(dog.id));
+    if (dog.barks.size() > voices.barks.size()) {
+      throw std::runtime_error("assetgen: the catalogue lists more barks for " + dog.id + " than it has voices");
     }
-    out.push_back({dog.folder + "death.mp3", kEffectKbps, [v = dog.death] { return sound::renderDeath(v); }});
+    for (std::size_t i = 0; i < dog.barks.size(); ++i) {
+      out.push_back({dog.barks[i], kEffectKbps, [v = voices.barks[i]] { return sound::renderBark(v); }});
+    }
+    out.push_back({dog.death, kEffectKbps, [v = voices.death] { return sound::renderDeath(v); }});
   }
-  for (const char* tune : {"main_theme", "medieval", "mountains", "night", "space", "train"}) {
-    out.push_back({std::string("sound/themes/") + tune + ".mp3", kMusicKbps,
-                   [name = std::string(tune)] { return sound::renderSong(sound::songFor(name)); }});
+  // The main theme plays on the menus and in the themes without music of their own.
+  out.push_back(
+      {"sound/themes/main_theme.mp3", kMusicKbps, [] { return sound::renderSong(sound::songFor("main_theme")); }});
+  for (const ThemeEntry& theme : catalogue.themes()) {
+    if (theme.music.empty()) continue;
+    out.push_back({theme.music, kMusicKbps, [id = theme.id] { return sound::renderSong(sound::songFor(id)); }});
   }
   return out;
 }
@@ -128,7 +137,7 @@ std::vector<SoundJob> jobs() {
 
 void generateSounds(Context& ctx) {
   std::vector<std::function<void()>> tasks;
-  for (SoundJob& job : jobs()) {
+  for (SoundJob& job : jobs(ctx.catalogue())) {
     tasks.push_back([&ctx, job = std::move(job)] {
       writeFile(ctx.out() / job.path, encodeMp3(job.render(), job.kbps, job.path));
     });

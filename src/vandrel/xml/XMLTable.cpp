@@ -51,7 +51,7 @@ Value toTable(const XMLNode& root) {
       if (added) groups.emplace_back(std::string(name), std::vector<const XMLNode*>());
       groups[it->second].second.push_back(&child);
     }
-    const auto convert = [&](const XMLNode* child) -> Value {
+    const auto convert = [&, &table = table](const XMLNode* child) -> Value {
       if (isLeaf(*child)) return scalarOrEmpty(child->value);
       const Table made = table.newTable();
       pending.emplace_back(child, made);
