@@ -67,7 +67,7 @@ struct RunWorld {
     options.documentsDir = documents;
     p = std::make_unique<platform::Platform>(std::move(options), std::move(backends));
     game::Session::reset();
-    services = std::make_unique<RecordingRunServices>(documents);
+    services = std::make_unique<RecordingRunServices>(p->files());
     services->seed = 20261229;
     dogs = game::readDogs(p->data().require("dogs"));
     themes = game::readThemes(p->data().require("themes"));

@@ -141,7 +141,6 @@ void inProcessToFirstPresent(benchmark::State& state) {
       const auto presented = Clock::now();
       record(state, "inprocess", std::chrono::duration<double, std::milli>(presented - start).count());
       game::AppController::reset();
-      platform::setTextMeasurer(nullptr);
     }
   }
 }

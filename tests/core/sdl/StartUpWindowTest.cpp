@@ -58,7 +58,6 @@ class GameWindow {
   }
   ~GameWindow() {
     AppController::reset();
-    platform::setTextMeasurer(nullptr);
   }
 
   void tick(int frames = 1) {

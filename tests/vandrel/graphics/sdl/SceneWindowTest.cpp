@@ -53,7 +53,6 @@ class FrameworkWindow {
   }
   ~FrameworkWindow() {
     FrameworkContext::reset();
-    platform::setTextMeasurer(nullptr);
   }
 
   platform::Stage& stage() { return platform_->stage(); }
