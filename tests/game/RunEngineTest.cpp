@@ -119,7 +119,7 @@ TEST(WholeRunOnTheApplicationsServices, CheckpointsBarksAndChimesAreHeard) {
   Session::reset();
   SoundController::reset();
   SoundController::init();
-  AppController::petShopState = std::make_shared<PetShopState>(driver.documentsDir() / ".petShopState.xml");
+  AppController::petShopState = std::make_shared<PetShopState>(driver.platform().files());
   AppController::petShopState->loadPetShopState();
   AppRunServices services;
   const auto dogs = readDogs(driver.platform().data().require("dogs"));
