@@ -10,8 +10,9 @@
 
 namespace vandrel::ui {
 
-DialogAnimationShiftBody::DialogAnimationShiftBody(const Rect& area, std::shared_ptr<const Ease> sharedEase)
-    : area_(area), bodyEase_(sharedEase), bgEase_(std::move(sharedEase)) {}
+DialogAnimationShiftBody::DialogAnimationShiftBody(const Rect& area, std::shared_ptr<const Ease> bodyEase,
+                                                   std::shared_ptr<const Ease> bgEase)
+    : area_(area), bodyEase_(std::move(bodyEase)), bgEase_(std::move(bgEase)) {}
 
 void DialogAnimationShiftBody::start(const std::shared_ptr<Dialog>& dialog, Done done) {
   const bool left = direction_ == ShiftDirection::ShiftDirection_Left;

@@ -38,7 +38,8 @@ class DialogAnimationShiftBody : public DialogAnimation {
   void destroy() final;
 
  protected:
-  DialogAnimationShiftBody(const Rect& area, std::shared_ptr<const Ease> sharedEase);
+  DialogAnimationShiftBody(const Rect& area, std::shared_ptr<const Ease> bodyEase,
+                           std::shared_ptr<const Ease> bgEase);
   // Show: the body comes in from outside the area to where it stands; dismiss: it leaves the area.
   [[nodiscard]] virtual bool showing() const = 0;
 

@@ -6,8 +6,12 @@ namespace vandrel::ui {
 
 namespace {
 
-// One linear ease for every show animation.
-std::shared_ptr<const Ease> sharedEase() {
+// The linear eases every show animation starts with: one for the body, one for the background.
+std::shared_ptr<const Ease> sharedBodyEase() {
+  static const std::shared_ptr<const Ease> ease = EaseLinear::create();
+  return ease;
+}
+std::shared_ptr<const Ease> sharedBgEase() {
   static const std::shared_ptr<const Ease> ease = EaseLinear::create();
   return ease;
 }
@@ -19,6 +23,6 @@ std::shared_ptr<DialogAnimationShiftBodyShow> DialogAnimationShiftBodyShow::crea
 }
 
 DialogAnimationShiftBodyShow::DialogAnimationShiftBodyShow(Key, const Rect& area)
-    : DialogAnimationShiftBody(area, sharedEase()) {}
+    : DialogAnimationShiftBody(area, sharedBodyEase(), sharedBgEase()) {}
 
 }  // namespace vandrel::ui

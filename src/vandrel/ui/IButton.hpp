@@ -12,7 +12,7 @@ namespace vandrel::ui {
 
 class IButton : public IScrollListItem {
  public:
-  virtual ~IButton() = default;
+  ~IButton() override = default;
 
   [[nodiscard]] virtual bool isSwitchButton() const = 0;
   virtual void setSwitchButton(bool on) = 0;
