@@ -27,7 +27,7 @@ DynamicResolutionHelper::DynamicResolutionHelper(const std::optional<SuffixTable
     if (threshold > deviceScale) break;
     suffix_ = suffix;
     const auto scale = std::find_if(imageScales->begin(), imageScales->end(),
-                                    [&suffix](const auto& entry) { return entry.first == suffix; });
+                                    [&suffix = suffix](const auto& entry) { return entry.first == suffix; });
     scaleFactor_ = scale == imageScales->end() ? 1 : 1 / scale->second;
   }
 }
