@@ -1,10 +1,12 @@
 // Per-frame cost of the scene graph and the SDL renderer against a raw SDL loop drawing the same texture with
 // the same renderer in the same process, and the scene graph's own overhead over a backend that draws nothing.
 //
-// Every frame moves every sprite, draws and presents (vsync off). The window uses SDL's default renderer, as
+// The reference scene: 960 × 640 pixels, sprites of 64 × 64 pixels from one texture with linear filtering, each
+// turned by its own angle and drawn at its own alpha, all of them moved and turned every frame; each frame is
+// drawn and presented (vsync off). The window uses SDL's default renderer, as
 // the game does; SDL_VIDEODRIVER and SDL_RENDER_DRIVER choose another. Unless told otherwise it runs ten
 // repetitions, interleaved at random, and at the end prints the ratio of each scene graph median to its raw
-// twin's (target: within 1.1 ×) and the traversal cost (target: under 0.2 ms for 500 objects).
+// twin's (target: within 1.1 ×) as a table and the traversal cost (target: under 0.2 ms for 500 objects).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -17,9 +19,11 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display.hpp"
+#include "platform/scene_renderer.hpp"
 #include "platform/sdl/sdl_window.hpp"
 
 namespace {
@@ -30,6 +34,10 @@ constexpr const char* kTexture = "bench_sprite.png";
 struct Position {
   double x, y;
 };
+
+// The turn (degrees) and alpha of sprite i in frame f.
+double angleOf(int i, std::int64_t f) { return static_cast<double>((i * 37 + f * 3) % 360); }
+double alphaOf(int i) { return 0.35 + 0.65 * static_cast<double>((i * 13) % 100) / 100.0; }
 
 std::vector<Position> positions(int count) {
   std::mt19937 rng(7);
@@ -82,7 +90,6 @@ struct Video {
     rawTexture.reset(SDL_CreateTextureFromSurface(raw, s.get()));
     SDL_SetTextureBlendMode(rawTexture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(rawTexture.get(), SDL_ScaleModeLinear);
-    std::fprintf(stderr, "renderer: %s\n", window->rendererName().c_str());
   }
   ~Video() {
     rawTexture.reset();
@@ -107,16 +114,19 @@ void BM_SceneGraphSdl(benchmark::State& state) {
   std::vector<std::shared_ptr<platform::Image>> images;
   for (int i = 0; i < count; ++i) {
     images.push_back(platform::Image::create(kTexture, kSpriteSize, kSpriteSize));
+    images.back()->setAlpha(alphaOf(i));
     stage->insert(images.back());
   }
+  platform::SceneRenderer renderer;
   std::int64_t frame = 0;
   for (auto _ : state) {
     for (int i = 0; i < count; ++i) {
       const Position p = moved(base[i], i, frame);
       images[i]->setX(p.x);
       images[i]->setY(p.y);
+      images[i]->setRotation(angleOf(i, frame));
     }
-    platform::renderScene(*stage, *video.backend, platform::Color{0, 0, 0, 1});
+    renderer.render(*stage, *video.backend, platform::Color{0, 0, 0, 1});
     video.window->present();
     pump();
     ++frame;
@@ -136,7 +146,9 @@ void BM_RawSdl(benchmark::State& state) {
       const Position p = moved(base[i], i, frame);
       const SDL_FRect dst{static_cast<float>(p.x * 2) - size / 2, static_cast<float>(p.y * 2) - size / 2, size,
                           size};
-      SDL_RenderCopyF(video.raw, video.rawTexture.get(), nullptr, &dst);
+      SDL_SetTextureAlphaMod(video.rawTexture.get(), static_cast<Uint8>(alphaOf(i) * 255 + 0.5));
+      SDL_RenderCopyExF(video.raw, video.rawTexture.get(), nullptr, &dst, angleOf(i, frame), nullptr,
+                        SDL_FLIP_NONE);
     }
     SDL_RenderPresent(video.raw);
     pump();
@@ -171,16 +183,19 @@ void BM_SceneGraphNullBackend(benchmark::State& state) {
   std::vector<std::shared_ptr<platform::Image>> images;
   for (int i = 0; i < count; ++i) {
     images.push_back(platform::Image::create(kTexture, kSpriteSize, kSpriteSize));
+    images.back()->setAlpha(alphaOf(i));
     stage->insert(images.back());
   }
+  platform::SceneRenderer renderer;
   std::int64_t frame = 0;
   for (auto _ : state) {
     for (int i = 0; i < count; ++i) {
       const Position p = moved(base[i], i, frame);
       images[i]->setX(p.x);
       images[i]->setY(p.y);
+      images[i]->setRotation(angleOf(i, frame));
     }
-    platform::renderScene(*stage, backend, platform::Color{0, 0, 0, 1});
+    renderer.render(*stage, backend, platform::Color{0, 0, 0, 1});
     ++frame;
   }
 }
@@ -192,7 +207,8 @@ BENCHMARK(BM_SceneGraphNullBackend)->Arg(500)->Unit(benchmark::kMillisecond);
 // The console report, then the ratios of the pairs it saw.
 class RatioReporter final : public benchmark::ConsoleReporter {
  public:
-  explicit RatioReporter(OutputOptions options) : ConsoleReporter(options) {}
+  RatioReporter(OutputOptions options, std::string rendererName)
+      : ConsoleReporter(options), rendererName_(std::move(rendererName)) {}
 
   // The median of the repetitions (a single run counts as its own median).
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -213,12 +229,14 @@ class RatioReporter final : public benchmark::ConsoleReporter {
       if (medians_.count(name) == 0 && values.size() == 1) medians_[name] = values.front();
     }
     auto& times_ = medians_;
+    std::printf("\nrenderer: %s; medians, ms per frame\n", rendererName_.c_str());
+    std::printf("%8s  %12s  %12s  %8s\n", "sprites", "scene graph", "raw SDL", "ratio");
     for (const char* n : {"100", "500", "2000"}) {
       const auto scene = times_.find(std::string("BM_SceneGraphSdl/") + n);
       const auto raw = times_.find(std::string("BM_RawSdl/") + n);
       if (scene == times_.end() || raw == times_.end() || raw->second <= 0) continue;
-      std::printf("scene graph / raw SDL, %5s sprites: %.3f x (target <= 1.1 x)\n", n,
-                  scene->second / raw->second);
+      std::printf("%8s  %12.3f  %12.3f  %7.3fx%s\n", n, scene->second, raw->second, scene->second / raw->second,
+                  scene->second / raw->second <= 1.1 ? "" : "  (over the 1.1x budget)");
     }
     if (auto it = times_.find("BM_SceneGraphNullBackend/500"); it != times_.end()) {
       std::printf("scene graph overhead, 500 objects: %.4f ms (target < 0.2 ms)\n", it->second);
@@ -226,6 +244,7 @@ class RatioReporter final : public benchmark::ConsoleReporter {
   }
 
  private:
+  std::string rendererName_;
   std::map<std::string, std::vector<double>> samples_;
   std::map<std::string, double> medians_;  // in each run's time unit (ms here)
 };
@@ -250,7 +269,8 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   RatioReporter reporter(isatty(fileno(stdout)) != 0 ? benchmark::ConsoleReporter::OO_Defaults
-                                                     : benchmark::ConsoleReporter::OO_Tabular);
+                                                     : benchmark::ConsoleReporter::OO_Tabular,
+                         Video::get().window->rendererName());
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

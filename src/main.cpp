@@ -12,13 +12,14 @@
 
 #include "core/AppController.hpp"
 #include "platform/clock.hpp"
-#include "platform/display_metrics.hpp"
+#include "platform/data_modules.hpp"
+#include "platform/display_config.hpp"
 #include "platform/platform.hpp"
 #include "platform/sdl/sdl_audio_device.hpp"
-#include "platform/sdl/sdl_host.hpp"
+#include "platform/sdl/sdl_frame_loop.hpp"
 #include "platform/sdl/sdl_shell.hpp"
-#include "platform/sdl/sdl_text_measurer.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "platform/viewport.hpp"
 #include "vandrel/io/ConsoleOutput.hpp"
 
 namespace {
@@ -109,35 +110,33 @@ int runGame(const Options& options) {
     return 1;
   }
 
-  const platform::DisplayConfig display;
+  // The display configuration module: content area, frame rate, double-resolution images.
+  const platform::DisplayConfig display = platform::loadDisplayConfig(platform::DataModules(options.resources));
   auto window = platform::openSdlWindow(platform::WindowOptions{.width = options.width, .height = options.height});
   const platform::Size pixels = window->drawableSize();
-  const double pixelScale = platform::computeDisplayMetrics(display, pixels.width, pixels.height).scale;
+  auto viewport = std::make_shared<platform::Viewport>(display, pixels.width, pixels.height);
 
   platform::Backends backends;
   backends.clock = std::make_unique<platform::SteadyClock>();
   backends.audioDevice = platform::makeSdlAudioDevice();
   backends.shell = platform::makeSdlShell(options.profile);
-  backends.renderer = window->createRenderBackend(options.resources, display);
-  backends.textMeasurer = platform::makeSdlTextMeasurer(options.resources, pixelScale);
+  backends.renderer = window->createRenderBackend(options.resources, viewport);
+  backends.textMeasurer = window->createTextMeasurer(options.resources, viewport);
   // The game network and the social network: the local services (records in the documents folder).
 
   platform::PlatformOptions platformOptions;
-  platformOptions.display = display;
   platformOptions.resourceDir = options.resources;
   platformOptions.documentsDir = documents;
-  platformOptions.pixelWidth = pixels.width;
-  platformOptions.pixelHeight = pixels.height;
+  platformOptions.viewport = viewport;
   platform::Platform platform(std::move(platformOptions), std::move(backends));
 
   // The entry script: with `debug` the console writes through at once; then the game starts up.
   if (game::AppController::debugEnabled()) vandrel::ConsoleOutput::setUnbuffered(true);
   game::AppController::appInit();
 
-  auto host = platform::makeSdlHost(*window, platform::HostOptions{.profile = options.profile,
-                                                                   .display = display,
-                                                                   .frames = options.frames,
-                                                                   .screenshot = options.screenshot});
+  auto host = platform::makeSdlFrameLoop(
+      *window, platform::FrameLoopOptions{
+                   .profile = options.profile, .frames = options.frames, .screenshot = options.screenshot});
   return host->run(platform);
 }
 

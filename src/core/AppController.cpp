@@ -9,6 +9,7 @@
 #include "core/Setup.hpp"
 #include "core/SoundController.hpp"
 #include "game/AchievementPanel.hpp"
+#include "game/Catalogues.hpp"
 #include "gui/LoadingScreen.hpp"
 #include "gui/dialogs/WindowController.hpp"
 #include "localization/LanguageManager.hpp"
@@ -17,6 +18,7 @@
 #include "petShop/PetShopState.hpp"
 #include "platform/data_modules.hpp"
 #include "platform/display.hpp"
+#include "platform/display_metrics.hpp"
 #include "platform/game_network.hpp"
 #include "platform/listener_list.hpp"
 #include "platform/platform.hpp"
@@ -24,6 +26,8 @@
 #include "platform/system.hpp"
 #include "platform/timers.hpp"
 #include "screens/ScreenController.hpp"
+#include "utils/Console.hpp"
+#include "utils/PerformanceOutput.hpp"
 #include "vandrel/io/ConsoleOutput.hpp"
 
 namespace game::AppController {
@@ -39,6 +43,10 @@ struct State {
 struct StartUp {
   std::shared_ptr<platform::Group> root;
   std::shared_ptr<platform::Group> debugGroup;
+  std::shared_ptr<PerformanceOutput> readout;
+  std::shared_ptr<Console> console;
+  platform::Handle readoutTap;
+  platform::Handle consoleLog;
   std::shared_ptr<platform::Group> bannerLayer;
   std::shared_ptr<platform::Group> loadingGroup;
   std::shared_ptr<LoadingScreen> loadingScreen;
@@ -65,7 +73,7 @@ void placeInRoot(const std::shared_ptr<platform::DisplayObject>& layer) {
 }
 
 void initGameNetwork() {
-  const Setup settings = setup();
+  const Setup& settings = setup();
   platform::current().gameNetwork().init("openfeint", settings.product_key.reveal(),
                                          settings.product_secret.reveal(), settings.game_network_title,
                                          settings.client_application_id);
@@ -73,7 +81,7 @@ void initGameNetwork() {
 
 void firstFrameStep() {
   log("Application started.");
-  const Setup settings = setup();
+  const Setup& settings = setup();
   if (settings.openfeintEnabled) {
     const double delay = settings.game_network_init_delay;
     if (delay > 0) {
@@ -106,21 +114,49 @@ State& state() {
   return s;
 }
 
+// The readout at the top centre; a tap on it shows or hides the console, which covers the physical screen.
+void buildDebugOverlay() {
+  StartUp& s = startUp();
+  s.debugGroup = platform::Group::create();
+  placeInRoot(s.debugGroup);
+  s.readout = PerformanceOutput::create();
+  const auto& readout = s.readout->group();
+  readout->setReferencePoint(platform::ReferencePoint::Center);
+  readout->setX(contentWidth() / 2);
+  readout->setY(60);
+  readout->setAlpha(0.3);
+  s.debugGroup->insert(readout);
+  const auto& metrics = platform::current().metrics();
+  const double ox = metrics.screenOriginX;
+  const double oy = metrics.screenOriginY;
+  s.console = Console::create(contentWidth() - 2 * ox, contentHeight() - 2 * oy);
+  const auto& console = s.console->group();
+  s.debugGroup->insert(console);
+  console->setX(ox);
+  console->setY(oy);
+  console->setVisible(false);
+  s.readoutTap = readout->addTapListener([](platform::TapEvent&) {
+    const auto& group = startUp().console->group();
+    group->setVisible(!group->isVisible());
+    return true;
+  });
+  s.consoleLog = addLogListener([](std::string_view line) {
+    if (auto console = startUp().console) console->log(std::string(line));
+  });
+}
+
 }  // namespace
 
 void appInit() {
   auto& p = platform::current();
   StartUp& s = startUp();
+  catalogues = Catalogues::load(p);
   p.system().hideStatusBar();
   s.root = platform::Group::create();
   s.root->setX(contentWidth() / 2);
   s.root->setY(contentHeight() / 2);
   p.stage().insert(s.root);
-  if (debugEnabled()) {
-    // The readout and the console of the debug overlay live in this group.
-    s.debugGroup = platform::Group::create();
-    placeInRoot(s.debugGroup);
-  }
+  if (debugEnabled()) buildDebugOverlay();
   Session::initSession();
   Session::incrementLaunchesCounter();
   petShopState = std::make_shared<PetShopState>();
@@ -172,6 +208,8 @@ std::shared_ptr<platform::Group> rootGroup() { return startUp().root; }
 std::shared_ptr<platform::Group> loadingGroup() { return startUp().loadingGroup; }
 std::shared_ptr<platform::Group> bannerLayer() { return startUp().bannerLayer; }
 std::shared_ptr<platform::Group> debugGroup() { return startUp().debugGroup; }
+std::shared_ptr<PerformanceOutput> performanceOutput() { return startUp().readout; }
+std::shared_ptr<Console> debugConsole() { return startUp().console; }
 std::shared_ptr<LoadingScreen> loadingScreen() { return startUp().loadingScreen; }
 
 void reset() {
@@ -184,6 +222,7 @@ void reset() {
   achievementPanel.reset();
   resourceManager.reset();
   petShopState.reset();
+  catalogues.reset();
   SoundController::reset();
   GameNetworkController::reset();
   Session::reset();
@@ -193,10 +232,7 @@ bool debugEnabled() {
   const State& s = state();
   if (s.debug) return *s.debug;
   if (!platform::hasCurrent()) return false;
-  const nlohmann::json* setup = platform::current().data().tryLoad("setup");
-  if (!setup || !setup->is_object()) return false;
-  const auto it = setup->find("debug");
-  return it != setup->end() && it->is_boolean() && it->get<bool>();
+  return game::catalogues().setup().debug;
 }
 
 void setDebug(std::optional<bool> debug) { state().debug = debug; }

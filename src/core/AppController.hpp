@@ -24,9 +24,16 @@ class AchievementPanel;
 class ResourceManager;
 class PetShopState;
 class LoadingScreen;
+class PerformanceOutput;
+class Console;
+class Catalogues;
 }  // namespace game
 
 namespace game::AppController {
+
+// The settings and the dog and theme catalogues, read once at start-up (Catalogues::load) and held for the
+// program's life; reach them through game::catalogues().
+inline std::shared_ptr<const Catalogues> catalogues;  // appInit, first
 
 // The global services: empty until start-up sets them, then unchanged for the life of the program.
 inline std::shared_ptr<ScreenController> screenController;  // appStart
@@ -50,6 +57,9 @@ void hideLoadingScreen();
 [[nodiscard]] std::shared_ptr<platform::Group> loadingGroup();
 [[nodiscard]] std::shared_ptr<platform::Group> bannerLayer();
 [[nodiscard]] std::shared_ptr<platform::Group> debugGroup();
+// With `debug`: the performance readout and the console of the debug overlay; null otherwise.
+[[nodiscard]] std::shared_ptr<PerformanceOutput> performanceOutput();
+[[nodiscard]] std::shared_ptr<Console> debugConsole();
 [[nodiscard]] std::shared_ptr<LoadingScreen> loadingScreen();
 
 // Forgets everything start-up built and registered, and the module state of the services it started (sound,
@@ -74,8 +84,7 @@ class LogArgument final {
   std::string text_;
 };
 
-// Whether `log` writes: the `debug` setting of the running platform's `setup`, unless a start-up or a test
-// fixed it with setDebug.
+// Whether `log` writes: `Setup::debug` of the held settings, unless a test fixed it with setDebug.
 bool debugEnabled();
 void setDebug(std::optional<bool> debug);
 

@@ -3,8 +3,8 @@
 #include <ctime>
 
 #include "core/AppController.hpp"
-#include "game/DogAttributes.hpp"
-#include "game/ThemeAttributes.hpp"
+#include "game/Catalogues.hpp"
+#include "platform/files.hpp"
 #include "platform/platform.hpp"
 #include "platform/random.hpp"
 
@@ -46,13 +46,11 @@ void logFields() {
 
 Environment currentEnvironment() {
   platform::Platform& p = platform::current();
+  const Catalogues& held = catalogues();
   Environment e;
-  e.documentsDir = p.files().documentsDir();
-  const std::vector<DogAttributes> dogList = dogs();
-  const std::vector<ThemeAttributes> themeList = themes();
-  if (!dogList.empty()) e.defaults.firstDogId = dogList.front().id;
-  if (!themeList.empty()) e.defaults.firstThemeId = themeList.front().id;
-  for (const auto& t : themeList) e.themeIds.push_back(t.id);
+  e.files = &p.files();
+  e.defaults = held.sessionDefaults();
+  e.themeIds = held.themeIds();
   e.random = &p.random();
   e.seedSeconds = static_cast<std::uint32_t>(std::time(nullptr));
   return e;
@@ -61,8 +59,7 @@ Environment currentEnvironment() {
 void initSession() { initSession(currentEnvironment()); }
 
 void initSession(const Environment& env) {
-  const platform::Files files(std::filesystem::path(), env.documentsDir);
-  const std::optional<std::string> content = files.readFile(files.documentsPath(kSessionFileName));
+  const std::optional<std::string> content = env.files ? env.files->readDocument(kSessionFileName) : std::nullopt;
   const DecodedSession decoded = decodeSessionFile(content.value_or(std::string()), env.defaults);
   if (decoded.announcedAchievements) initAnnounced(*decoded.announcedAchievements);
   assign(decoded.record);
@@ -80,14 +77,10 @@ void initSession(const Environment& env) {
   AppController::log("random home page theme = " + homePageTheme);
 }
 
-bool storeSession() { return storeSession(currentEnvironment()); }
+bool storeSession() { return storeSession(platform::current().files()); }
 
-bool storeSession(const Environment& env) {
-  const std::string bytes = encodeSessionFile(record(), announced());
-  std::error_code ec;
-  std::filesystem::create_directories(env.documentsDir, ec);
-  const platform::Files files(std::filesystem::path(), env.documentsDir);
-  const bool written = platform::writeFileAtomic(files.documentsPath(kSessionFileName), bytes, env.open).ok;
+bool storeSession(const platform::Files& files) {
+  const bool written = files.writeDocument(kSessionFileName, encodeSessionFile(record(), announced())).ok;
   logFields();
   return written;
 }
@@ -101,18 +94,14 @@ bool setScore(double score) {
   return false;
 }
 
-void setTutorialComplete(bool complete) { setTutorialComplete(complete, currentEnvironment()); }
-
-void setTutorialComplete(bool complete, const Environment& environment) {
+void setTutorialComplete(bool complete) {
   tutorialComplete = complete;
-  storeSession(environment);
+  storeSession();
 }
 
-void incrementLaunchesCounter() { incrementLaunchesCounter(currentEnvironment()); }
-
-void incrementLaunchesCounter(const Environment& environment) {
+void incrementLaunchesCounter() {
   launchesCounter += 1;
-  storeSession(environment);
+  storeSession();
 }
 
 SessionRecord record() {

@@ -2,7 +2,6 @@
 // The player's lasting record as module fields, read from ".session.dat" at start-up and written whole on
 // request. Other modules read and assign the fields directly.
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,11 +9,11 @@
 #include <vector>
 
 #include "core/SessionLine.hpp"
-#include "platform/files.hpp"
 
 namespace platform {
+class Files;
 class Random;
-}
+}  // namespace platform
 
 namespace game::Session {
 
@@ -37,33 +36,30 @@ inline double lastScore = 0;
 inline std::string homePageTheme;
 inline bool facebookLoggedIn = false;
 
-// What reading and writing need of the program, given explicitly so that tests can use their own folder,
-// catalogues, seed and file opener.
+// What reading needs of the program, given explicitly so that tests can use their own catalogues and seed.
 struct Environment {
-  std::filesystem::path documentsDir;
+  const platform::Files* files = nullptr;  // the player's files
   SessionDefaults defaults;
   std::vector<std::string> themeIds;  // the theme catalogue's ids in order
   platform::Random* random = nullptr;
   std::uint32_t seedSeconds = 0;  // the current time in whole seconds
-  platform::FileSinkFactory open = platform::openFileSink;
 };
-// The running platform's folder, catalogues and generator, and the time now.
+// The running platform's files and generator, the held catalogues, and the time now.
 Environment currentEnvironment();
 
 // Reads the file, applies the defaults, logs the fields and draws `homePageTheme` (never the first theme).
 void initSession();
 void initSession(const Environment& environment);
-// Writes the whole record, replacing the file atomically (a failed write leaves the old file whole and is not
-// reported), then logs the fields. Returns whether the file was written.
+// Writes the whole record through the running platform's files, replacing the file atomically (a failed
+// write leaves the old file whole and is not reported), then logs the fields. Returns whether the file was
+// written.
 bool storeSession();
-bool storeSession(const Environment& environment);
+bool storeSession(const platform::Files& files);
 // Sets `lastScore`; raises `bestScore` and returns true only for a strictly higher score. Writes nothing.
 bool setScore(double score);
 // Both write the file.
 void setTutorialComplete(bool complete);
-void setTutorialComplete(bool complete, const Environment& environment);
 void incrementLaunchesCounter();
-void incrementLaunchesCounter(const Environment& environment);
 
 // The stored fields as one record, and back.
 SessionRecord record();

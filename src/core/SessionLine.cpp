@@ -55,6 +55,10 @@ DecodedSession decodeSessionLine(std::string_view line, const SessionDefaults& d
 }
 
 DecodedSession decodeSessionFile(std::string_view content, const SessionDefaults& defaults) {
+  // A text editor's final line feed (or any trailing white space) is not part of the encoding.
+  while (!content.empty() && std::string_view(" \t\n\r\v\f").find(content.back()) != std::string_view::npos) {
+    content.remove_suffix(1);
+  }
   const std::optional<std::string> line = platform::base64Decode(content);
   return decodeSessionLine(line ? std::string_view(*line) : std::string_view(), defaults);
 }

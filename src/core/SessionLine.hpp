@@ -38,7 +38,8 @@ struct DecodedSession {
 // Reads a line field by field and applies the defaults: an unreadable number among fields 1 to 4 resets
 // fields 1 to 5 together; every other field falls back on its own. An empty line gives every default.
 DecodedSession decodeSessionLine(std::string_view line, const SessionDefaults& defaults);
-// Decodes the file's Base64 first; content that does not decode counts as an empty line.
+// Decodes the file's Base64 first, trailing white space ignored; content that does not decode counts as an
+// empty line.
 DecodedSession decodeSessionFile(std::string_view content, const SessionDefaults& defaults);
 
 std::string encodeSessionLine(const SessionRecord& record, const std::vector<std::string>& announcedAchievements);

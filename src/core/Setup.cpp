@@ -1,7 +1,9 @@
 #include "core/Setup.hpp"
 
+#include "game/Catalogues.hpp"
 #include "platform/contract_error.hpp"
 #include "platform/data_modules.hpp"
+#include "platform/display_config.hpp"
 #include "platform/files.hpp"
 #include "vandrel/io/ConsoleOutput.hpp"
 #include "vandrel/io/RecordReader.hpp"
@@ -91,7 +93,7 @@ Setup Setup::fromJson(const nlohmann::json& j) {
 
 Setup loadSetup(const platform::DataModules& modules, const platform::Files& files) {
   Setup s = Setup::fromJson(modules.require("setup"));
-  const std::optional<std::string> local = files.readFile(files.documentsPath(kLocalSetupFileName));
+  const std::optional<std::string> local = files.readDocument(kLocalSetupFileName);
   if (!local) return s;
   const nlohmann::json overrides = nlohmann::json::parse(*local, nullptr, /*allow_exceptions=*/false);
   const bool usable = overrides.is_object() && [&] {
@@ -110,36 +112,10 @@ Setup loadSetup(const platform::DataModules& modules, const platform::Files& fil
   return s;
 }
 
-Setup setup() {
-  platform::Platform& p = platform::current();
-  return loadSetup(p.data(), p.files());
-}
+const Setup& setup() { return catalogues().setup(); }
 
 platform::DisplayConfig displayConfigFromJson(const nlohmann::json& j) {
-  const vandrel::RecordReader r(j, "config");
-  const double width = r.number("contentWidth");
-  const double height = r.number("contentHeight");
-  const std::string orientation = r.text("orientation");
-  if (orientation != "landscape" && orientation != "portrait") {
-    throw platform::ContractError("config: \"orientation\" must be \"landscape\" or \"portrait\"");
-  }
-  if (r.text("scale") != "letterbox") throw platform::ContractError("config: only \"letterbox\" scaling");
-  if (r.text("xAlign") != "center" || r.text("yAlign") != "center") {
-    throw platform::ContractError("config: only centred alignment");
-  }
-  const nlohmann::json& suffixes = r.field("imageSuffix");
-  if (!suffixes.is_object() || suffixes.size() != 1 || !suffixes.begin()->is_number()) {
-    throw platform::ContractError("config: \"imageSuffix\" must map one suffix to its scale");
-  }
-  platform::DisplayConfig c;
-  const bool landscape = orientation == "landscape";
-  // The content size is given in portrait terms; a landscape game swaps the axes.
-  c.contentWidth = landscape ? std::max(width, height) : std::min(width, height);
-  c.contentHeight = landscape ? std::min(width, height) : std::max(width, height);
-  c.fps = r.number("fps");
-  c.imageSuffix = suffixes.begin().key();
-  c.imageSuffixScale = suffixes.begin()->get<double>();
-  return c;
+  return platform::displayConfigFromJson(j);
 }
 
 }  // namespace game

@@ -93,8 +93,8 @@ const std::vector<std::string>& leaderboardIdKeys();
 // The settings with the local secrets applied. A local file that is not a JSON object with text values is
 // ignored (a console line says so, without its content).
 Setup loadSetup(const platform::DataModules& modules, const platform::Files& files);
-// The running platform's settings.
-Setup setup();
+// The settings the application holds (read once at start-up; see Catalogues).
+const Setup& setup();
 
 // The display configuration as the platform takes it; ContractError for a value the platform does not offer.
 platform::DisplayConfig displayConfigFromJson(const nlohmann::json& config);

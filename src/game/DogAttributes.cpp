@@ -1,5 +1,6 @@
 #include "game/DogAttributes.hpp"
 
+#include "game/Catalogues.hpp"
 #include "platform/data_modules.hpp"
 #include "platform/platform.hpp"
 #include "vandrel/io/RecordReader.hpp"
@@ -55,6 +56,6 @@ std::vector<DogAttributes> readDogs(const nlohmann::json& module) {
   return vandrel::readRecords<DogAttributes>(module, "dogs");
 }
 
-std::vector<DogAttributes> dogs() { return readDogs(platform::current().data().require("dogs")); }
+const std::vector<DogAttributes>& dogs() { return catalogues().dogs(); }
 
 }  // namespace game

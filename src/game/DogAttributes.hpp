@@ -49,7 +49,7 @@ struct DogAttributes {
 
 // ContractError for a module that is not a list of complete records.
 std::vector<DogAttributes> readDogs(const nlohmann::json& module);
-// The catalogue of the running platform.
-std::vector<DogAttributes> dogs();
+// The catalogue the application holds (read once at start-up; see Catalogues).
+const std::vector<DogAttributes>& dogs();
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/ThemeAttributes.hpp"
 
+#include "game/Catalogues.hpp"
 #include "platform/data_modules.hpp"
 #include "platform/platform.hpp"
 #include "vandrel/io/RecordReader.hpp"
@@ -52,6 +53,6 @@ std::vector<ThemeAttributes> readThemes(const nlohmann::json& module) {
   return vandrel::readRecords<ThemeAttributes>(module, "themes");
 }
 
-std::vector<ThemeAttributes> themes() { return readThemes(platform::current().data().require("themes")); }
+const std::vector<ThemeAttributes>& themes() { return catalogues().themes(); }
 
 }  // namespace game

@@ -36,7 +36,7 @@ struct ThemeAttributes {
 };
 
 std::vector<ThemeAttributes> readThemes(const nlohmann::json& module);
-// The catalogue of the running platform.
-std::vector<ThemeAttributes> themes();
+// The catalogue the application holds (read once at start-up; see Catalogues).
+const std::vector<ThemeAttributes>& themes();
 
 }  // namespace game

@@ -10,12 +10,8 @@
 namespace game {
 
 ScorePanel::ScorePanel(RunServices& services) : group_(platform::Group::create()) {
-  if (auto picture = services.getImage("graphics/gameScreen/ingameScore.png")) {
-    picture->setReferencePoint(platform::ReferencePoint::TopLeft);
-    picture->setX(0);
-    picture->setY(0);
-    group_->insert(picture);
-  }
+  // The picture centred on the group's origin, the text centred on it.
+  if (auto picture = services.getImage("graphics/gameScreen/ingameScore.png")) group_->insert(picture);
   text_ = platform::Text::create("0", 0, 0, "tolvane", 35);
   text_->setTextColor({124 / 255.0f, 166 / 255.0f, 214 / 255.0f, 1});
   text_->setRotation(-7);

@@ -17,6 +17,7 @@ TopPanel::TopPanel(int lives, int teleports, PausableRun* engine, RunServices& s
   inner_->setY(screen.yMin);
   group_->insert(inner_);
   // The score picture's top-left corner at (-20, -15).
+  score_.group()->setReferencePoint(platform::ReferencePoint::TopLeft);
   score_.group()->setX(-20);
   score_.group()->setY(-15);
   inner_->insert(score_.group());

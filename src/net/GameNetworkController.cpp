@@ -150,8 +150,7 @@ bool checkJumpLengthLocally(double length) {
 }
 
 void checkScore(double score) {
-  const auto rungs = ladder();
-  for (const auto& [id, limit] : rungs) {
+  for (const auto& [id, limit] : ladder()) {
     if (limit > score) break;
     network().unlockAchievement(id);
   }

@@ -1,13 +1,15 @@
 #include "petShop/PetShopState.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "core/AppController.hpp"
 #include "petShop/PetShopStateDefault.hpp"
+#include "platform/console.hpp"
 #include "platform/contract_error.hpp"
+#include "platform/files.hpp"
 #include "platform/platform.hpp"
-#include "vandrel/io/FileRead.hpp"
+#include "vandrel/core/NumberText.hpp"
 #include "vandrel/persistence/TableToXMLFilePersistence.hpp"
 #include "vandrel/xml/XMLParser.hpp"
 
@@ -17,107 +19,147 @@ namespace {
 
 constexpr const char* kNotLoaded = "PetShopState: the inventory has not been loaded";
 
-bool isWholeNumber(const vandrel::Value& v) {
-  if (!v.isNumber()) return false;
-  const double n = v.asNumber();
-  return std::isfinite(n) && std::floor(n) == n && n >= std::numeric_limits<int>::min() &&
-         n <= std::numeric_limits<int>::max();
+using vandrel::Table;
+using vandrel::Value;
+
+// A balance or count read from the file: a whole number, clamped to 0 .. kMaxCount; anything else takes
+// `fallback` and is noted.
+double acceptCount(const Value& v, const std::string& what, double fallback, std::vector<std::string>& notes) {
+  if (v.isNil()) {
+    notes.push_back(what + " is missing");
+    return fallback;
+  }
+  const double n = v.isNumber() ? v.asNumber() : std::nan("");
+  if (std::isnan(n) || (std::isfinite(n) && std::floor(n) != n)) {
+    notes.push_back(what + " is not a whole number");
+    return fallback;
+  }
+  const double clamped = std::clamp(n, 0.0, double(PetShopState::kMaxCount));
+  if (clamped != n)
+    notes.push_back(what + " is out of range; it was clamped to " + vandrel::numberToText(clamped));
+  return clamped;
 }
 
-// The records of a section; nullopt-like empty text when fine, else the problem.
-std::optional<std::string> sectionProblem(const vandrel::Value& section, const char* name, const char* field,
-                                          bool (*valid)(const vandrel::Value&)) {
-  if (!section.isTable()) return std::string("\"") + name + "\" is not a table";
-  for (const auto& [id, record] : section.asTable().entries()) {
-    if (!id.isText()) return std::string("\"") + name + "\" has a key that is not a text";
-    if (!record.isTable() || !valid(record.asTable().get(field))) {
-      return std::string("\"") + name + "\" entry \"" + id.asText() + "\" has no valid \"" + field + "\"";
+// One section's records rebuilt from what the file gives: each record keeps only its one field, accepted or
+// taken from the default record of its id; an odd record whose id the default lacks is left out.
+Table acceptSection(const Table& root, const Table& defaults, const char* name, const char* field, bool count,
+                    std::vector<std::string>& notes) {
+  const Table defaultSection = defaults.get(name).asTable();
+  const Table section = root.newTable();
+  const auto put = [&](const Value& id, const Value& value) {
+    const Table record = root.newTable();
+    record.set(field, value);
+    section.set(id, record);
+  };
+  const Value given = root.get(name);
+  if (!given.isTable()) {
+    notes.push_back(std::string("\"") + name + (given.isNil() ? "\" is missing" : "\" is not a table"));
+  } else {
+    for (const auto& [id, record] : given.asTable().entries()) {
+      if (!id.isText()) {
+        notes.push_back(std::string("\"") + name + "\" has a key that is not a text");
+        continue;
+      }
+      const std::string where = std::string("\"") + name + "\" entry \"" + id.asText() + "\"";
+      const Value defaultRecord = defaultSection.get(id);
+      const Value fallback = defaultRecord.isTable() ? defaultRecord.asTable().get(field) : Value();
+      const Value value = record.isTable() ? record.asTable().get(field) : Value();
+      if (count && record.isTable() && (value.isNumber() || !fallback.isNil())) {
+        put(id,
+            acceptCount(value, where + " \"" + field + "\"", fallback.isNil() ? 0 : fallback.asNumber(), notes));
+        continue;
+      }
+      if (!count && value.isBool()) {
+        put(id, value);
+        continue;
+      }
+      notes.push_back(where +
+                      (record.isTable() ? " has no valid \"" + std::string(field) + "\"" : " is not a record"));
+      if (!fallback.isNil()) put(id, fallback);
     }
   }
-  return std::nullopt;
+  // Ids of the default that the file lacks (a file of an older item list).
+  for (const auto& [id, record] : defaultSection.entries()) {
+    if (section.get(id).isNil()) put(id, record.asTable().get(field));
+  }
+  return section;
+}
+
+// The notices of a damaged inventory file reach the player whatever `debug` says.
+void reportOnErrorConsole(const std::string& line) { platform::Console::instance().printErrorLine(line); }
+
+std::string joined(const std::vector<std::string>& notes) {
+  std::string out;
+  for (const auto& n : notes) out += (out.empty() ? "" : "; ") + n;
+  return out;
 }
 
 // Sets `field` of the record `id` in `section`, making the record when the section has none.
-void setRecordField(const vandrel::Table& section, const std::string& id, const char* field,
-                    const vandrel::Value& value) {
-  const vandrel::Value record = section.get(id);
+void setRecordField(const Table& section, const std::string& id, const char* field, const Value& value) {
+  const Value record = section.get(id);
   if (record.isTable()) {
     record.asTable().set(field, value);
     return;
   }
-  const vandrel::Table created = section.newTable();
+  const Table created = section.newTable();
   created.set(field, value);
   section.set(id, created);
 }
 
+int saturated(long long n) { return static_cast<int>(std::clamp<long long>(n, 0, PetShopState::kMaxCount)); }
+
 }  // namespace
 
-PetShopState::PetShopState() : PetShopState(platform::current().files().documentsPath(kPetShopStateFileName)) {}
+PetShopState::PetShopState() = default;
 
-PetShopState::PetShopState(std::filesystem::path file, platform::FileSinkFactory open)
-    : file_(std::move(file)), open_(std::move(open)) {}
+PetShopState::PetShopState(const platform::Files& files) : files_(&files) {}
+
+const platform::Files& PetShopState::files() const { return files_ ? *files_ : platform::current().files(); }
+
+InventoryRead PetShopState::readInventory(std::string_view content) {
+  InventoryRead out;
+  if (content.empty()) return out;
+  std::optional<Table> loaded;
+  try {
+    loaded = vandrel::TableToXMLFilePersistence::tableFromDocument(content);
+  } catch (const vandrel::XMLParseError& e) {
+    out.damage = e.what();
+    return out;
+  }
+  if (!loaded) {
+    out.damage = "it holds no table graph";
+    return out;
+  }
+  const Table& root = *loaded;
+  const Table defaults = PetShopStateDefault::create();
+  root.set("stars", acceptCount(root.get("stars"), "\"stars\"", 0, out.fallbacks));
+  root.set("nonConsumables", acceptSection(root, defaults, "nonConsumables", "locked", false, out.fallbacks));
+  root.set("consumables", acceptSection(root, defaults, "consumables", "count", true, out.fallbacks));
+  out.inventory = root;
+  return out;
+}
 
 void PetShopState::loadPetShopState() {
-  const vandrel::FileRead read = vandrel::readWholeFile(file_);
-  if (!read.content || read.content->empty()) {
-    inventory_ = PetShopStateDefault::create();
-    return;
+  const platform::Files& f = files();
+  const std::optional<std::string> content = f.readDocument(kPetShopStateFileName);
+  InventoryRead read = readInventory(content.value_or(std::string()));
+  const std::string file(kPetShopStateFileName);
+  if (read.damage) {
+    const std::optional<std::string> aside = f.moveDocumentAside(kPetShopStateFileName);
+    reportOnErrorConsole("Inventory file " + file + " could not be read (" + *read.damage + "); " +
+                         (aside ? "moved aside to " + *aside + ";" : std::string("it could not be moved aside;")) +
+                         " the default inventory is used.");
+  } else if (!read.fallbacks.empty()) {
+    reportOnErrorConsole("Inventory file " + file + ": " + joined(read.fallbacks) +
+                         "; those values took their defaults.");
   }
-  std::optional<vandrel::Table> loaded;
-  std::optional<std::string> problem;
-  try {
-    loaded = vandrel::TableToXMLFilePersistence(file_).loadTable();
-  } catch (const vandrel::XMLParseError& e) {
-    problem = e.what();
-  }
-  if (!problem && !loaded) problem = "it holds no table graph";
-  if (!problem) problem = shapeProblem(*loaded);
-  if (problem) {
-    setAside(*problem);
-    inventory_ = PetShopStateDefault::create();
-    return;
-  }
-  inventory_ = std::move(loaded);
-  fillMissingFromDefault();
-}
-
-std::optional<std::string> PetShopState::shapeProblem(const vandrel::Table& table) {
-  if (!isWholeNumber(table.get("stars"))) return "\"stars\" is not a whole number";
-  if (auto p = sectionProblem(table.get("nonConsumables"), "nonConsumables", "locked",
-                              [](const vandrel::Value& v) { return v.isBool(); })) {
-    return p;
-  }
-  return sectionProblem(table.get("consumables"), "consumables", "count", isWholeNumber);
-}
-
-void PetShopState::fillMissingFromDefault() {
-  const vandrel::Table defaults = PetShopStateDefault::create();
-  for (const char* name : {"nonConsumables", "consumables"}) {
-    const vandrel::Table own = inventory_->get(name).asTable();
-    for (const auto& [id, record] : defaults.get(name).asTable().entries()) {
-      if (!own.get(id).isNil()) continue;
-      const vandrel::Table copy = own.newTable();
-      for (const auto& [k, v] : record.asTable().entries()) copy.set(k, v);
-      own.set(id, copy);
-    }
-  }
-}
-
-void PetShopState::setAside(const std::string& reason) {
-  const std::filesystem::path aside =
-      file_.parent_path() / std::filesystem::path(std::string(kDamagedPetShopStateFileName));
-  std::error_code ec;
-  std::filesystem::rename(file_, aside, ec);
-  AppController::log(
-      "Inventory file", file_.filename().string(), "could not be read (" + reason + ");",
-      ec ? std::string("it could not be moved aside;") : "moved aside to " + aside.filename().string() + ";",
-      "the default inventory is used.");
+  inventory_ = read.inventory ? std::move(read.inventory) : PetShopStateDefault::create();
 }
 
 bool PetShopState::storePetShopState() {
-  std::error_code ec;
-  if (!file_.parent_path().empty()) std::filesystem::create_directories(file_.parent_path(), ec);
-  return vandrel::TableToXMLFilePersistence(file_, open_).saveTable(table());
+  return files()
+      .writeDocument(kPetShopStateFileName, vandrel::TableToXMLFilePersistence::documentFromTable(table()))
+      .ok;
 }
 
 const vandrel::Table& PetShopState::table() const {
@@ -140,12 +182,12 @@ int PetShopState::getStars() const {
 }
 
 void PetShopState::setStars(int stars) {
-  table().set("stars", stars);
+  table().set("stars", saturated(stars));
   dispatcher_.dispatchEvent(kStarsChanged);
 }
 
 void PetShopState::addStars(int amount) {
-  table().set("stars", static_cast<double>(getStars()) + amount);
+  table().set("stars", saturated(static_cast<long long>(getStars()) + amount));
   dispatcher_.dispatchEvent(kStarsChanged);
 }
 
@@ -183,7 +225,8 @@ int PetShopState::getConsumableCount(const std::string& consumableId) const {
 }
 
 void PetShopState::addConsumables(const ConsumableCount& change) {
-  setConsumableCount({change.consumableId, getConsumableCount(change.consumableId) + change.count});
+  setConsumableCount({change.consumableId,
+                      saturated(static_cast<long long>(getConsumableCount(change.consumableId)) + change.count)});
 }
 
 void PetShopState::setNonConsumableLocked(const NonConsumableLock& change) {

@@ -2,8 +2,8 @@
 // The inventory: the star balance, the consumables' counts and the locked flag of every dog and theme, kept in
 // ".petShopState.xml" through the table persistence. Setters change memory only; callers write the file with
 // storePetShopState when their change is complete.
-#include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,16 +11,17 @@
 #include <utility>
 #include <vector>
 
-#include "platform/files.hpp"
 #include "platform/handle.hpp"
 #include "utils/EventDispatcher.hpp"
 #include "vandrel/core/Table.hpp"
 
+namespace platform {
+class Files;
+}
+
 namespace game {
 
 inline constexpr std::string_view kPetShopStateFileName = ".petShopState.xml";
-// Where a damaged inventory file is moved aside, beside it.
-inline constexpr std::string_view kDamagedPetShopStateFileName = ".petShopState.xml.damaged";
 inline constexpr const char* kStarsChanged = "stars_changed";
 
 struct ConsumableCount {
@@ -33,25 +34,44 @@ struct NonConsumableLock {
   bool locked = true;
 };
 
+// What the inventory file's bytes give.
+struct InventoryRead {
+  // The inventory; nothing when the file has no content or must be set aside.
+  std::optional<vandrel::Table> inventory;
+  // Why the file cannot be read at all (not XML, cut off, no table graph): it is set aside.
+  std::optional<std::string> damage;
+  // The odd values that took their defaults, one description each ("\"stars\" is not a whole number").
+  std::vector<std::string> fallbacks;
+};
+
 class PetShopState final {
  public:
   using StarsListener = std::shared_ptr<const std::function<void()>>;
 
-  // The inventory of the running platform's documents folder.
-  PetShopState();
-  // The inventory kept in `file`; `open` opens the temporary file of each write (tests make it fail).
-  explicit PetShopState(std::filesystem::path file, platform::FileSinkFactory open = platform::openFileSink);
+  // The largest star balance and count: what the counters (int) and the file's numbers both hold exactly.
+  static constexpr int kMaxCount = std::numeric_limits<int>::max();
 
-  // Reads the file. No file or an empty one gives the default inventory. A file that cannot be read as an
-  // inventory (not XML, cut off, the wrong shape) is moved aside to ".petShopState.xml.damaged", logged, and
-  // the default is used, so it cannot stop every launch. Ids of the default that the file lacks (a file of an
-  // older item list) are taken from the default.
+  // The inventory kept in the running platform's files (looked up at each load and store).
+  PetShopState();
+  // The inventory kept in `files`, which must outlive this object.
+  explicit PetShopState(const platform::Files& files);
+
+  // Reads the file once. No file or an empty one gives the default inventory. A file that cannot be read as
+  // an inventory at all (not XML, cut off, no table graph) is moved aside under a name no earlier copy holds
+  // (".petShopState.xml.damaged", "...damaged-2", ...) and the default is used, so it cannot stop every
+  // launch. In a readable file each odd value alone takes its default: a balance or count that is not a whole
+  // number, a flag that is not a boolean, a record that is not a table; a balance or count out of range is
+  // clamped to 0 .. kMaxCount. Ids of the default that the file lacks (a file of an older item list) are taken
+  // from the default. Both the move and the fallbacks are reported on the error console.
   void loadPetShopState();
+  // The acceptance rules of loadPetShopState over the file's bytes, without files or reports.
+  static InventoryRead readInventory(std::string_view content);
   // Replaces the file atomically; false (not reported) when it could not be written, the old file whole.
   bool storePetShopState();
 
   [[nodiscard]] int getStars() const;
-  // Both notify "stars_changed", also for a change of 0. addStars does not check the balance.
+  // Both notify "stars_changed", also for a change of 0. addStars does not check the balance; the balance
+  // saturates at 0 and kMaxCount.
   void setStars(int stars);
   void addStars(int amount);
   // The listener is called with no argument after every change of the balance; the handle removes it.
@@ -70,14 +90,10 @@ class PetShopState final {
   [[nodiscard]] const vandrel::Table& table() const;
 
  private:
-  // Why a loaded table is not an inventory, or nothing when it is one.
-  static std::optional<std::string> shapeProblem(const vandrel::Table& table);
-  void fillMissingFromDefault();
-  void setAside(const std::string& reason);
+  [[nodiscard]] const platform::Files& files() const;
   [[nodiscard]] vandrel::Table section(const char* key) const;
 
-  std::filesystem::path file_;
-  platform::FileSinkFactory open_;
+  const platform::Files* files_ = nullptr;  // nullptr: the running platform's
   std::optional<vandrel::Table> inventory_;
   EventDispatcher dispatcher_;
   // The dispatcher's listener made for each stars listener, so that removal finds it; held weakly.

@@ -9,6 +9,7 @@
 #include "platform/listener_list.hpp"
 #include "platform/overlay_widgets.hpp"
 #include "platform/timers.hpp"
+#include "platform/utf8.hpp"
 
 namespace platform {
 
@@ -28,12 +29,6 @@ constexpr Color kPanelStroke{0.55f, 0.55f, 0.6f, 1};
 constexpr Color kTitleColor{0.08f, 0.08f, 0.1f, 1};
 constexpr Color kTextColor{0.2f, 0.2f, 0.24f, 1};
 constexpr Color kLabelColor{0.1f, 0.3f, 0.75f, 1};
-
-std::size_t utf8Length(std::string_view s, std::size_t at) {
-  const auto c = static_cast<unsigned char>(s[at]);
-  std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-  return std::min(n, s.size() - at);
-}
 
 // Adds centred lines of text to `group`, the first one's top at `top`; returns the y below the last line.
 double addLines(Group& group, TextMeasurer& measurer, const std::vector<std::string>& lines,
@@ -85,7 +80,7 @@ std::vector<std::string> wrapText(TextMeasurer& measurer, const TextStyle& style
         continue;
       }
       for (std::size_t i = 0; i < word.size();) {
-        const std::string glyph = word.substr(i, utf8Length(word, i));
+        const std::string glyph = word.substr(i, utf8CodePointLength(word, i));
         i += glyph.size();
         if (!current.empty() && !fits(current + glyph)) out.push_back(std::exchange(current, {}));
         current += glyph;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/handle.hpp"
-#include "platform/render.hpp"
+#include "platform/render_backend.hpp"
 #include "platform/types.hpp"
 
 namespace platform {

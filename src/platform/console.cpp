@@ -21,6 +21,17 @@ void Console::printLine(std::string_view line) {
   listeners_.dispatch(line);
 }
 
+void Console::printErrorLine(std::string_view line) {
+  if (sink_) {
+    sink_(line);
+  } else {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+  }
+  listeners_.dispatch(line);
+}
+
 Console::Sink Console::swapSink(Sink sink) { return std::exchange(sink_, std::move(sink)); }
 
 void consoleLine(std::string_view line) { Console::instance().printLine(line); }

@@ -26,6 +26,9 @@ class Console final {
 
   // Writes the line and a line feed to the sink, then tells the listeners.
   void printLine(std::string_view line);
+  // The same for a line the user must see whatever `debug` says (a damaged player file): without a sink it
+  // goes to standard error, unbuffered.
+  void printErrorLine(std::string_view line);
   // Installs `sink` (an empty one restores standard output) and returns the one it replaces.
   Sink swapSink(Sink sink);
   // Flushes standard output after every line from now on.

@@ -1,6 +1,6 @@
 #pragma once
 // The display-object scene graph: groups, shapes, images and text, their transforms and bounds, object
-// listeners, the hit test and the drawing entry point.
+// listeners and the hit test.
 //
 // Objects are owned by std::shared_ptr; a group holds its children and each child knows its parent by a plain
 // pointer (cleared when the parent goes away). An object maps its local coordinates into its parent's as
@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/draw_batcher.hpp"
 #include "platform/events.hpp"
 #include "platform/handle.hpp"
-#include "platform/render.hpp"
-#include "platform/render_context.hpp"
+#include "platform/render_backend.hpp"
 #include "platform/types.hpp"
 
 namespace platform {
@@ -34,12 +34,27 @@ enum class ReferencePoint {
   BottomRight
 };
 
-// The properties transitions animate.
-enum class Property { X, Y, XScale, YScale, Rotation, Alpha, Width, Height };
+// The properties transitions animate. The mask's are a group's (other objects read 0, scales 1, and ignore
+// writes).
+enum class Property {
+  X,
+  Y,
+  XScale,
+  YScale,
+  Rotation,
+  Alpha,
+  Width,
+  Height,
+  MaskX,
+  MaskY,
+  MaskRotation,
+  MaskXScale,
+  MaskYScale
+};
 
 class Files;
 class Group;
-class RenderContext;
+class DrawBatcher;
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  public:
@@ -127,7 +142,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   [[nodiscard]] virtual bool hitTestLocal(Point local) const;
   // Draws the object itself (not its children). `world` maps local to content coordinates; `alpha` is the
   // product of the object's and its ancestors' alpha.
-  virtual void render(RenderContext& context, const Affine& world, float alpha) const;
+  virtual void render(DrawBatcher& context, const Affine& world, float alpha) const;
 
  protected:
   DisplayObject();
@@ -175,17 +190,26 @@ class Group : public DisplayObject {
   // The first descendant (depth first, in drawing order) named `name`; nullptr when none is, or `name` is empty.
   [[nodiscard]] std::shared_ptr<DisplayObject> findByName(std::string_view name) const;
 
-  // A rectangular clip of the given size centred on (maskX, maskY) in this group's local coordinates. It clips
-  // the drawing of the whole subtree (to its axis-aligned box in content space) and rejects hits outside it.
-  // Bounds are not clipped.
+  // A rectangular clip of the given size centred on (maskX, maskY) in this group's local coordinates, turned
+  // by maskRotation degrees (clockwise) and scaled by maskXScale × maskYScale about its centre. It clips the
+  // drawing of the whole subtree (to the axis-aligned box of maskRect() in content space) and rejects hits
+  // outside the turned rectangle itself. Bounds are not clipped.
   void setMask(std::optional<Size> size) { mask_ = size; }
   [[nodiscard]] const std::optional<Size>& mask() const { return mask_; }
   [[nodiscard]] double maskX() const { return maskX_; }
   void setMaskX(double v) { maskX_ = v; }
   [[nodiscard]] double maskY() const { return maskY_; }
   void setMaskY(double v) { maskY_ = v; }
-  // The mask rectangle in local coordinates; nullopt without a mask.
+  [[nodiscard]] double maskRotation() const { return maskRotation_; }
+  void setMaskRotation(double degrees) { maskRotation_ = degrees; }
+  [[nodiscard]] double maskXScale() const { return maskXScale_; }
+  void setMaskXScale(double v) { maskXScale_ = v; }
+  [[nodiscard]] double maskYScale() const { return maskYScale_; }
+  void setMaskYScale(double v) { maskYScale_ = v; }
+  // The axis-aligned box around the (turned, scaled) mask in local coordinates; nullopt without a mask.
   [[nodiscard]] std::optional<Bounds> maskRect() const;
+  // Whether a local point lies inside the mask itself; true without a mask.
+  [[nodiscard]] bool maskContains(Point local) const;
 
   // The union of all children's bounds in this group's coordinates, invisible children included.
   [[nodiscard]] std::optional<Bounds> localBounds() const override;
@@ -194,7 +218,7 @@ class Group : public DisplayObject {
   void setWidth(double) override {}
   void setHeight(double) override {}
   [[nodiscard]] bool hitTestLocal(Point) const override { return false; }
-  void render(RenderContext&, const Affine&, float) const override {}
+  void render(DrawBatcher&, const Affine&, float) const override {}
 
  private:
   void detach(int i);
@@ -202,6 +226,8 @@ class Group : public DisplayObject {
   std::vector<std::shared_ptr<DisplayObject>> children_;
   std::optional<Size> mask_;
   double maskX_ = 0, maskY_ = 0;
+  double maskRotation_ = 0;
+  double maskXScale_ = 1, maskYScale_ = 1;
 };
 
 // The root of the scene. Its overlay is a separate group drawn after the stage and hit-tested first; while the
@@ -265,12 +291,13 @@ class Image final : public DisplayObject {
   [[nodiscard]] double height() const override { return height_; }
   void setWidth(double w) override { width_ = w; }
   void setHeight(double h) override { height_ = h; }
-  void render(RenderContext& context, const Affine& world, float alpha) const override;
+  void render(DrawBatcher& context, const Affine& world, float alpha) const override;
 
  private:
   std::string path_;
   double width_, height_;
   Color tint_;
+  mutable CachedTexture texture_;
 };
 
 // A rectangle; create() takes its top-left corner and places the origin at its centre. A fill of alpha 0 on a
@@ -284,7 +311,7 @@ class Rect final : public Shape {
   [[nodiscard]] double height() const override { return height_; }
   void setWidth(double w) override { width_ = w; }
   void setHeight(double h) override { height_ = h; }
-  void render(RenderContext& context, const Affine& world, float alpha) const override;
+  void render(DrawBatcher& context, const Affine& world, float alpha) const override;
 
  private:
   double width_, height_;
@@ -301,7 +328,7 @@ class RoundedRect final : public Shape {
   [[nodiscard]] double height() const override { return height_; }
   void setWidth(double w) override { width_ = w; }
   void setHeight(double h) override { height_ = h; }
-  void render(RenderContext& context, const Affine& world, float alpha) const override;
+  void render(DrawBatcher& context, const Affine& world, float alpha) const override;
 
  private:
   double width_, height_, radius_;
@@ -321,14 +348,15 @@ class Circle final : public Shape {
   void setWidth(double w) override { setRadius(w / 2); }
   void setHeight(double h) override { setRadius(h / 2); }
   [[nodiscard]] bool hitTestLocal(Point local) const override;
-  void render(RenderContext& context, const Affine& world, float alpha) const override;
+  void render(DrawBatcher& context, const Affine& world, float alpha) const override;
 
  private:
   double radius_;
 };
 
 // One line of text; create() takes its top-left corner and places the origin at its centre. Its size is
-// measured by the current text measurer, again on every setText (the reference offset is kept, x/y too).
+// measured by the running platform's text measurer (fixed metrics when none runs), again on every setText (the
+// reference offset is kept, x/y too).
 class Text final : public DisplayObject {
  public:
   static std::shared_ptr<Text> create(std::string text, double left, double top, std::string font, double size);
@@ -344,21 +372,15 @@ class Text final : public DisplayObject {
 
   [[nodiscard]] double width() const override { return measured_.width; }
   [[nodiscard]] double height() const override { return measured_.height; }
-  void render(RenderContext& context, const Affine& world, float alpha) const override;
+  void render(DrawBatcher& context, const Affine& world, float alpha) const override;
 
  private:
   std::string text_;
   TextStyle style_;
   Color color_;
   Size measured_;
+  mutable CachedTexture texture_;
 };
-
-// The measurer Text uses, process-wide; nullptr restores the built-in fixed metrics (width = 0.5 × size per
-// UTF-8 code point, height = round(1.25 × size)). The measurer must outlive its installation.
-void setTextMeasurer(TextMeasurer* measurer);
-TextMeasurer& currentTextMeasurer();
-// The built-in fixed metrics, also used by the headless backend's measurer.
-Size fixedTextSize(const TextStyle& style, const std::string& text);
 
 // Hit candidates under a content point, front to back in drawing order, each descendant before its ancestors.
 // A candidate is visible (or invisible but hit-testable) and all its ancestors are visible; a group's mask
@@ -367,9 +389,5 @@ Size fixedTextSize(const TextStyle& style, const std::string& text);
 std::vector<std::shared_ptr<DisplayObject>> hitTest(const Group& root, Point content);
 // The candidates a touch goes to: the overlay's while it is active, otherwise the stage's.
 std::vector<std::shared_ptr<DisplayObject>> hitTestStage(const Stage& stage, Point content);
-
-// Draws one frame: begins it with `clear`, draws the stage then its overlay, ends it, then lets the backend
-// drop textures nobody asked for.
-void renderScene(Stage& stage, RenderBackend& backend, Color clear);
 
 }  // namespace platform

@@ -20,10 +20,7 @@ bool collect(const DisplayObject& object, const Affine& parentWorld, Point conte
   const Affine world = parentWorld * object.localTransform();
   if (world.a * world.d - world.b * world.c == 0) return false;  // collapsed to a line or a point
   if (group) {
-    if (const auto mask = group->maskRect()) {
-      const Point local = world.inverse().apply(content);
-      if (!mask->contains(local.x, local.y)) return false;
-    }
+    if (group->mask() && !group->maskContains(world.inverse().apply(content))) return false;
     bool hit = false;
     const auto& children = group->children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) hit = collect(**it, world, content, out) || hit;

@@ -17,7 +17,7 @@ namespace {
 
 // Exact values at multiples of 90 degrees, so that quarter turns map grid points onto grid points.
 void sinCosDegrees(double degrees, double& s, double& c) {
-  const double turns = std::fmod(degrees, 360.0);
+  const double turns = degrees >= 0 && degrees < 360 ? degrees : std::fmod(degrees, 360.0);
   const double quarter = turns / 90.0;
   if (quarter == std::floor(quarter)) {
     switch ((static_cast<int>(quarter) % 4 + 4) % 4) {
@@ -95,6 +95,16 @@ double DisplayObject::get(Property p) const {
       return width();
     case Property::Height:
       return height();
+    case Property::MaskX:
+      return isGroup_ ? asGroup()->maskX() : 0;
+    case Property::MaskY:
+      return isGroup_ ? asGroup()->maskY() : 0;
+    case Property::MaskRotation:
+      return isGroup_ ? asGroup()->maskRotation() : 0;
+    case Property::MaskXScale:
+      return isGroup_ ? asGroup()->maskXScale() : 1;
+    case Property::MaskYScale:
+      return isGroup_ ? asGroup()->maskYScale() : 1;
   }
   return 0;
 }
@@ -125,6 +135,21 @@ void DisplayObject::set(Property p, double value) {
     case Property::Height:
       setHeight(value);
       break;
+    case Property::MaskX:
+      if (Group* g = asGroup()) g->setMaskX(value);
+      break;
+    case Property::MaskY:
+      if (Group* g = asGroup()) g->setMaskY(value);
+      break;
+    case Property::MaskRotation:
+      if (Group* g = asGroup()) g->setMaskRotation(value);
+      break;
+    case Property::MaskXScale:
+      if (Group* g = asGroup()) g->setMaskXScale(value);
+      break;
+    case Property::MaskYScale:
+      if (Group* g = asGroup()) g->setMaskYScale(value);
+      break;
   }
 }
 
@@ -151,17 +176,14 @@ std::optional<Bounds> DisplayObject::localBounds() const {
 namespace {
 
 void addCorners(const Bounds& b, const Affine& m, std::optional<Bounds>& acc) {
-  const Point corners[4] = {m.apply({b.xMin, b.yMin}), m.apply({b.xMax, b.yMin}), m.apply({b.xMin, b.yMax}),
-                            m.apply({b.xMax, b.yMax})};
-  for (const Point& p : corners) {
-    if (!acc) {
-      acc = Bounds{p.x, p.y, p.x, p.y};
-    } else {
-      acc->xMin = std::min(acc->xMin, p.x);
-      acc->yMin = std::min(acc->yMin, p.y);
-      acc->xMax = std::max(acc->xMax, p.x);
-      acc->yMax = std::max(acc->yMax, p.y);
-    }
+  const Bounds box = m.mapBox(b);
+  if (!acc) {
+    acc = box;
+  } else {
+    acc->xMin = std::min(acc->xMin, box.xMin);
+    acc->yMin = std::min(acc->yMin, box.yMin);
+    acc->xMax = std::max(acc->xMax, box.xMax);
+    acc->yMax = std::max(acc->yMax, box.yMax);
   }
 }
 
@@ -187,6 +209,10 @@ Point DisplayObject::localToContent(Point local) const { return contentTransform
 Point DisplayObject::contentToLocal(Point content) const { return contentTransform().inverse().apply(content); }
 
 Affine DisplayObject::localTransform() const {
+  // Most objects are never turned: no trigonometry for them.
+  if (rotation_ == 0) {
+    return {xScale_, 0, 0, yScale_, x_ - xScale_ * xReference_, y_ - yScale_ * yReference_};
+  }
   double s = 0, c = 1;
   sinCosDegrees(rotation_, s, c);
   Affine m{c * xScale_, s * xScale_, -s * yScale_, c * yScale_, 0, 0};
@@ -235,7 +261,7 @@ bool DisplayObject::hitTestLocal(Point local) const {
   return b && b->contains(local.x, local.y);
 }
 
-void DisplayObject::render(RenderContext&, const Affine&, float) const {}
+void DisplayObject::render(DrawBatcher&, const Affine&, float) const {}
 
 // --- Group
 
@@ -299,8 +325,22 @@ void Group::detach(int i) {
 
 std::optional<Bounds> Group::maskRect() const {
   if (!mask_) return std::nullopt;
-  return Bounds{maskX_ - mask_->width / 2, maskY_ - mask_->height / 2, maskX_ + mask_->width / 2,
-                maskY_ + mask_->height / 2};
+  const double hw = std::abs(mask_->width * maskXScale_) / 2, hh = std::abs(mask_->height * maskYScale_) / 2;
+  double s = 0, c = 1;
+  sinCosDegrees(maskRotation_, s, c);
+  const double ex = hw * std::abs(c) + hh * std::abs(s), ey = hw * std::abs(s) + hh * std::abs(c);
+  return Bounds{maskX_ - ex, maskY_ - ey, maskX_ + ex, maskY_ + ey};
+}
+
+bool Group::maskContains(Point local) const {
+  if (!mask_) return true;
+  double s = 0, c = 1;
+  sinCosDegrees(maskRotation_, s, c);
+  // Into the mask's own frame: undo its offset, then its clockwise turn.
+  const double dx = local.x - maskX_, dy = local.y - maskY_;
+  const double u = c * dx + s * dy, v = -s * dx + c * dy;
+  return std::abs(u) <= std::abs(mask_->width * maskXScale_) / 2 &&
+         std::abs(v) <= std::abs(mask_->height * maskYScale_) / 2;
 }
 
 std::optional<Bounds> Group::localBounds() const {

@@ -45,7 +45,7 @@ void roundedOutline(const Bounds& b, double radius, int n, std::vector<Point>& o
   }
 }
 
-void drawFan(RenderContext& ctx, int outlineStart, int outlineCount, const Affine& world, Color color) {
+void drawFan(DrawBatcher& ctx, int outlineStart, int outlineCount, const Affine& world, Color color) {
   auto& pts = ctx.scratchPoints();
   auto& idx = ctx.scratchIndices();
   idx.clear();
@@ -59,7 +59,7 @@ void drawFan(RenderContext& ctx, int outlineStart, int outlineCount, const Affin
 }
 
 // A band between two outlines of equal length stored one after the other from index 0.
-void drawBand(RenderContext& ctx, int count, const Affine& world, Color color) {
+void drawBand(DrawBatcher& ctx, int count, const Affine& world, Color color) {
   auto& pts = ctx.scratchPoints();
   auto& idx = ctx.scratchIndices();
   idx.clear();
@@ -72,8 +72,8 @@ void drawBand(RenderContext& ctx, int count, const Affine& world, Color color) {
 }
 
 // Fill and inner stroke of a rounded box (radius 0 is a plain rectangle).
-void renderRoundedBox(RenderContext& ctx, const Bounds& box, double radius, const Shape& shape,
-                      const Affine& world, float alpha) {
+void renderRoundedBox(DrawBatcher& ctx, const Bounds& box, double radius, const Shape& shape, const Affine& world,
+                      float alpha) {
   const Color fill = withAlpha(shape.fillColor(), alpha);
   const Color stroke = withAlpha(shape.strokeColor(), alpha);
   const double sw = std::min(shape.strokeWidth(), std::min(box.width(), box.height()) / 2);
@@ -144,11 +144,16 @@ std::shared_ptr<Image> Image::load(std::string path, double w, double h) {
 
 Image::Image(std::string path, double w, double h) : path_(std::move(path)), width_(w), height_(h) {}
 
-void Image::render(RenderContext& context, const Affine& world, float alpha) const {
+void Image::render(DrawBatcher& context, const Affine& world, float alpha) const {
   // Asked for even when fully transparent, so that a fade-in does not reload the file.
-  const auto texture = context.imageTexture(path_, true);
   const Color color = withAlpha(tint_, alpha);
-  if (!texture || color.a <= 0) return;
+  if (color.a <= 0) {
+    // Not drawn, but asked for, so that the backend keeps the texture for a fade-in.
+    context.imageTexture(path_, true);
+    return;
+  }
+  const auto texture = context.imageTexture(path_, true, texture_);
+  if (!texture) return;
   context.drawQuad(*texture, centredBox(width_, height_), {0, 0, 1, 1}, world, color);
 }
 
@@ -163,7 +168,7 @@ Rect::Rect(double left, double top, double w, double h) : width_(w), height_(h) 
   setY(top + h / 2);
 }
 
-void Rect::render(RenderContext& context, const Affine& world, float alpha) const {
+void Rect::render(DrawBatcher& context, const Affine& world, float alpha) const {
   renderRoundedBox(context, centredBox(width_, height_), 0, *this, world, alpha);
 }
 
@@ -179,7 +184,7 @@ RoundedRect::RoundedRect(double left, double top, double w, double h, double rad
   setY(top + h / 2);
 }
 
-void RoundedRect::render(RenderContext& context, const Affine& world, float alpha) const {
+void RoundedRect::render(DrawBatcher& context, const Affine& world, float alpha) const {
   renderRoundedBox(context, centredBox(width_, height_), radius_, *this, world, alpha);
 }
 
@@ -196,7 +201,7 @@ Circle::Circle(double cx, double cy, double radius) : radius_(radius < 0 ? 0 : r
 
 bool Circle::hitTestLocal(Point local) const { return local.x * local.x + local.y * local.y <= radius_ * radius_; }
 
-void Circle::render(RenderContext& context, const Affine& world, float alpha) const {
+void Circle::render(DrawBatcher& context, const Affine& world, float alpha) const {
   if (radius_ <= 0) return;
   renderRoundedBox(context, centredBox(2 * radius_, 2 * radius_), radius_, *this, world, alpha);
 }

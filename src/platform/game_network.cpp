@@ -15,6 +15,7 @@
 #include "platform/files.hpp"
 #include "platform/number_text.hpp"
 #include "platform/overlay_widgets.hpp"
+#include "platform/viewport.hpp"
 
 namespace platform {
 
@@ -176,7 +177,7 @@ class LocalGameNetwork final : public GameNetwork {
   void buildDashboard() {
     dashboard_ = Group::create();
     buttons_ = overlay::OverlayButtons();
-    const Bounds screen = options_.screen;
+    const Bounds screen = options_.viewport ? options_.viewport->metrics().screenBounds() : options_.screen;
     auto backdrop = overlay::addBackdrop(*dashboard_, screen);
 
     const double width = std::min(kPanelWidth, screen.width() - 2 * kPadding);

@@ -13,6 +13,7 @@ namespace platform {
 class Files;
 class Stage;
 class TextMeasurer;
+class Viewport;
 class Timers;
 
 class GameNetwork {
@@ -30,6 +31,8 @@ struct LocalGameNetworkOptions {
   std::function<void(const std::string&)> log;
   // The visible screen in content coordinates, which the dashboard's backdrop covers.
   Bounds screen{0, 0, 480, 320};
+  // When set, the screen is read from it each time the dashboard opens instead (it follows a resize).
+  const Viewport* viewport = nullptr;
 };
 
 // The file in the documents folder that holds the unlocked achievements and the best score per leaderboard.

@@ -8,7 +8,7 @@
 
 #include "platform/display.hpp"
 #include "platform/events.hpp"
-#include "platform/render.hpp"
+#include "platform/render_backend.hpp"
 #include "platform/types.hpp"
 
 namespace platform::overlay {

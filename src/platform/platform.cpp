@@ -12,14 +12,17 @@
 #include "platform/display.hpp"
 #include "platform/display_metrics.hpp"
 #include "platform/files.hpp"
+#include "platform/fixed_text_measurer.hpp"
 #include "platform/game_network.hpp"
 #include "platform/random.hpp"
 #include "platform/runtime.hpp"
+#include "platform/scene_renderer.hpp"
 #include "platform/social_network.hpp"
 #include "platform/sprite.hpp"
 #include "platform/system.hpp"
 #include "platform/timers.hpp"
 #include "platform/transitions.hpp"
+#include "platform/viewport.hpp"
 
 namespace platform {
 
@@ -31,19 +34,20 @@ std::vector<Platform*>& liveInstances() {
   return instances;
 }
 
-class BuiltInTextMeasurer final : public TextMeasurer {
- public:
-  Size measure(const TextStyle& style, const std::string& text) override { return fixedTextSize(style, text); }
-};
-
 template <typename T>
 T& required(const std::unique_ptr<T>& p, const char* what) {
   if (!p) throw ContractError(std::string("Platform: missing backend: ") + what);
   return *p;
 }
 
-Bounds visibleScreen(const DisplayMetrics& m) {
-  return {m.screenOriginX, m.screenOriginY, m.screenOriginX + m.viewableWidth, m.screenOriginY + m.viewableHeight};
+std::shared_ptr<Viewport> viewportOf(PlatformOptions& options) {
+  if (!options.viewport) {
+    options.viewport = std::make_shared<Viewport>(options.display, options.pixelWidth, options.pixelHeight);
+  }
+  options.display = options.viewport->config();
+  options.pixelWidth = options.viewport->pixelWidth();
+  options.pixelHeight = options.viewport->pixelHeight();
+  return options.viewport;
 }
 
 }  // namespace
@@ -57,8 +61,8 @@ struct Platform::Impl {
         audioDevice(std::move(b.audioDevice)),
         shell(std::move(b.shell)),
         renderer(std::move(b.renderer)),
-        textMeasurer(b.textMeasurer ? std::move(b.textMeasurer) : std::make_unique<BuiltInTextMeasurer>()),
-        metrics(computeDisplayMetrics(options.display, options.pixelWidth, options.pixelHeight)),
+        textMeasurer(b.textMeasurer ? std::move(b.textMeasurer) : std::make_unique<FixedTextMeasurer>()),
+        viewport(viewportOf(options)),
         stage(Stage::create()),
         runtime(required(clock, "clock"), *stage),
         timers(*clock),
@@ -68,11 +72,12 @@ struct Platform::Impl {
         files(options.resourceDir, options.documentsDir),
         data(options.resourceDir),
         system(required(shell, "shell"), renderer.get()),
-        alerts(*stage, *textMeasurer, timers, visibleScreen(metrics)) {
-    const ServiceContext ctx{files, *stage, *textMeasurer, timers, visibleScreen(metrics)};
-    gameNetwork = b.makeGameNetwork ? b.makeGameNetwork(ctx)
-                                    : makeLocalGameNetwork(files, *stage, *textMeasurer, timers,
-                                                           LocalGameNetworkOptions{{}, ctx.screen});
+        alerts(*stage, *textMeasurer, timers, viewport->metrics().screenBounds()) {
+    const ServiceContext ctx{files, *stage, *textMeasurer, timers, viewport->metrics().screenBounds()};
+    gameNetwork = b.makeGameNetwork
+                      ? b.makeGameNetwork(ctx)
+                      : makeLocalGameNetwork(files, *stage, *textMeasurer, timers,
+                                             LocalGameNetworkOptions{{}, ctx.screen, viewport.get()});
     socialNetwork = b.makeSocialNetwork ? b.makeSocialNetwork(ctx) : makeLocalSocialNetwork(files, timers);
     if (!gameNetwork) throw ContractError("Platform: the game network factory returned nothing");
     if (!socialNetwork) throw ContractError("Platform: the social network factory returned nothing");
@@ -84,7 +89,7 @@ struct Platform::Impl {
   std::unique_ptr<Shell> shell;
   std::unique_ptr<RenderBackend> renderer;
   std::unique_ptr<TextMeasurer> textMeasurer;
-  DisplayMetrics metrics;
+  std::shared_ptr<Viewport> viewport;
   std::shared_ptr<Stage> stage;
   Runtime runtime;
   Timers timers;
@@ -96,13 +101,13 @@ struct Platform::Impl {
   DataModules data;
   System system;
   Alerts alerts;
+  SceneRenderer sceneRenderer;
   std::unique_ptr<GameNetwork> gameNetwork;
   std::unique_ptr<SocialNetwork> socialNetwork;
 };
 
 Platform::Platform(PlatformOptions options, Backends backends)
     : impl_(std::make_unique<Impl>(std::move(options), std::move(backends))) {
-  setTextMeasurer(impl_->textMeasurer.get());
   liveInstances().push_back(this);
 }
 
@@ -117,8 +122,6 @@ Platform::~Platform() {
 
   auto& live = liveInstances();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
-  // The text measurer goes with this platform: hand Text back to the one still current, or the built-in one.
-  setTextMeasurer(live.empty() ? nullptr : &live.back()->textMeasurer());
 }
 
 void Platform::step() {
@@ -133,7 +136,7 @@ void Platform::step() {
 }
 
 void Platform::draw() {
-  if (impl_->renderer) renderScene(*impl_->stage, *impl_->renderer, Color{0, 0, 0, 1});
+  if (impl_->renderer) impl_->sceneRenderer.render(*impl_->stage, *impl_->renderer, Color{0, 0, 0, 1});
 }
 
 Clock& Platform::clock() { return *impl_->clock; }
@@ -160,14 +163,15 @@ SocialNetwork& Platform::socialNetwork() {
 TextMeasurer& Platform::textMeasurer() { return *impl_->textMeasurer; }
 RenderBackend* Platform::renderer() { return impl_->renderer.get(); }
 const PlatformOptions& Platform::options() const { return impl_->options; }
-const DisplayMetrics& Platform::metrics() const { return impl_->metrics; }
-Bounds Platform::screenBounds() const { return visibleScreen(impl_->metrics); }
+Viewport& Platform::viewport() { return *impl_->viewport; }
+const DisplayMetrics& Platform::metrics() const { return impl_->viewport->metrics(); }
+Bounds Platform::screenBounds() const { return impl_->viewport->metrics().screenBounds(); }
 
 void Platform::setPixelSize(double pixelWidth, double pixelHeight) {
-  impl_->options.pixelWidth = pixelWidth;
-  impl_->options.pixelHeight = pixelHeight;
-  impl_->metrics = computeDisplayMetrics(impl_->options.display, pixelWidth, pixelHeight);
-  impl_->alerts.setScreen(visibleScreen(impl_->metrics));
+  impl_->viewport->resize(pixelWidth, pixelHeight);
+  impl_->options.pixelWidth = impl_->viewport->pixelWidth();
+  impl_->options.pixelHeight = impl_->viewport->pixelHeight();
+  impl_->alerts.setScreen(screenBounds());
 }
 
 Platform& current() {

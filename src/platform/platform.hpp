@@ -10,12 +10,14 @@
 #include <memory>
 #include <string>
 
-#include "platform/render.hpp"
+#include "platform/display_config.hpp"
+#include "platform/render_backend.hpp"
 
 namespace platform {
 
 class Clock;
 struct DisplayMetrics;
+class Viewport;
 class Stage;
 class Runtime;
 class Timers;
@@ -31,14 +33,6 @@ class Alerts;
 class Shell;
 class GameNetwork;
 class SocialNetwork;
-
-struct DisplayConfig {
-  double contentWidth = 480;  // landscape content area
-  double contentHeight = 320;
-  double fps = 60;
-  std::string imageSuffix = "@2";  // picked from content scale 2 (device pixels per content unit) on
-  double imageSuffixScale = 2;
-};
 
 // What the outside services are built over; they need facilities that live inside the Platform.
 struct ServiceContext {
@@ -66,6 +60,9 @@ struct PlatformOptions {
   std::filesystem::path documentsDir;  // the player's files
   double pixelWidth = 960;             // the window's (or device's) drawable size in pixels
   double pixelHeight = 640;
+  // Shared with the backends that map content to the screen; when set, it gives the display configuration
+  // and the pixel size above. Null: the platform makes its own from them.
+  std::shared_ptr<Viewport> viewport;
 };
 
 class Platform final {
@@ -100,11 +97,13 @@ class Platform final {
   TextMeasurer& textMeasurer();
   RenderBackend* renderer();
   [[nodiscard]] const PlatformOptions& options() const;
+  // The display's live figures, shared with the backends.
+  [[nodiscard]] Viewport& viewport();
   // Letterbox figures for the current pixel size (scale, content scale per axis, visible screen's origin).
   [[nodiscard]] const DisplayMetrics& metrics() const;
   // The visible screen in content coordinates (wider or taller than the content area under letterbox).
   [[nodiscard]] Bounds screenBounds() const;
-  // The window (or device) changed size.
+  // The window (or device) changed size: the viewport, the alerts and the game network's overlay follow.
   void setPixelSize(double pixelWidth, double pixelHeight);
 
  private:

@@ -175,14 +175,14 @@ void Sprite::advance(double now) {
   }
 }
 
-void Sprite::render(RenderContext& context, const Affine& world, float alpha) const {
+void Sprite::render(DrawBatcher& context, const Affine& world, float alpha) const {
   const auto& sheet = set_->sheet();
   if (sheet->disposed()) return;
   const SpriteFrame& frame = shownFrame();
   const SpriteRect& picture = frame.spriteColorRect;
   const SpriteRect& texture = frame.textureRect;
   if (picture.width <= 0 || picture.height <= 0) return;
-  const auto info = context.imageTexture(sheet->imagePath(), false);
+  const auto info = context.imageTexture(sheet->imagePath(), false, texture_);
   if (!info || info->pixelWidth <= 0 || info->pixelHeight <= 0) return;
 
   // The untrimmed frame is centred on the origin; the trimmed picture sits at its place inside it.
@@ -201,10 +201,11 @@ void Sprite::render(RenderContext& context, const Affine& world, float alpha) co
   const float u0 = static_cast<float>(texture.x / tw), u1 = static_cast<float>((texture.x + texture.height) / tw);
   const float v0 = static_cast<float>(texture.y / th), v1 = static_cast<float>((texture.y + texture.width) / th);
   const auto fx = [](double v) { return static_cast<float>(v); };
-  const Vertex vertices[4] = {{fx(local.xMin), fx(local.yMin), u1, v0, color},
-                              {fx(local.xMax), fx(local.yMin), u1, v1, color},
-                              {fx(local.xMax), fx(local.yMax), u0, v1, color},
-                              {fx(local.xMin), fx(local.yMax), u0, v0, color}};
+  const VertexColor c = toVertexColor(color);
+  const Vertex vertices[4] = {{fx(local.xMin), fx(local.yMin), c, u1, v0},
+                              {fx(local.xMax), fx(local.yMin), c, u1, v1},
+                              {fx(local.xMax), fx(local.yMax), c, u0, v1},
+                              {fx(local.xMin), fx(local.yMax), c, u0, v0}};
   const int indices[6] = {0, 1, 2, 0, 2, 3};
   context.drawTriangles(info->id, vertices, 4, indices, 6, world);
 }

@@ -90,7 +90,7 @@ class Sprite final : public DisplayObject {
   void setHeight(double h) override;
   // Draws the trimmed picture at its place inside the untrimmed frame; nothing once the sheet is disposed or
   // when its image cannot be loaded.
-  void render(RenderContext& context, const Affine& world, float alpha) const override;
+  void render(DrawBatcher& context, const Affine& world, float alpha) const override;
 
  private:
   friend class SpriteAnimator;
@@ -110,6 +110,7 @@ class Sprite final : public DisplayObject {
   double elapsed_ = 0;  // scaled ms spent on the current frame
   double timeScale_ = 1;
   double widthFactor_ = 1, heightFactor_ = 1;
+  mutable CachedTexture texture_;
   bool playing_ = false;
   bool ended_ = false;
   unsigned generation_ = 0;             // changes on every prepare, setCurrentFrame, play and pause

@@ -2,7 +2,7 @@
 
 #include <malloc.h>
 
-#include "platform/render.hpp"
+#include "platform/render_backend.hpp"
 
 namespace platform {
 

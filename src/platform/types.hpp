@@ -35,6 +35,19 @@ struct Color {
 struct Affine {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
   [[nodiscard]] Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  // The axis-aligned box around the four mapped corners of `box`.
+  [[nodiscard]] Bounds mapBox(const Bounds& box) const {
+    const Point p[4] = {apply({box.xMin, box.yMin}), apply({box.xMax, box.yMin}), apply({box.xMin, box.yMax}),
+                        apply({box.xMax, box.yMax})};
+    Bounds out{p[0].x, p[0].y, p[0].x, p[0].y};
+    for (const Point& q : p) {
+      out.xMin = q.x < out.xMin ? q.x : out.xMin;
+      out.yMin = q.y < out.yMin ? q.y : out.yMin;
+      out.xMax = q.x > out.xMax ? q.x : out.xMax;
+      out.yMax = q.y > out.yMax ? q.y : out.yMax;
+    }
+    return out;
+  }
   // this ∘ other: first other, then this.
   [[nodiscard]] Affine operator*(const Affine& o) const {
     return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,

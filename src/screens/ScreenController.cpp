@@ -50,10 +50,9 @@ void ScreenController::retire(const std::shared_ptr<IScreen>& old) {
 }
 
 void ScreenController::showScreen(ScreenName name, bool push, const ScreenStateData& data) {
-  // `data` may live in the history entry that the switch replaces.
-  const ScreenStateData state = data;
   [[maybe_unused]] const auto self = shared_from_this();
-  auto openNew = [this, name, push, state] {
+  // A copy: the caller's data may live in a history entry that the switch rewrites.
+  auto openNew = [this, name, push, state = data] {
     std::shared_ptr<IScreen> screen = factory_(name);
     currentScreen_ = screen;
     std::weak_ptr<IScreen> weak = screen;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/platform.hpp"
-#include "platform/render.hpp"
+#include "platform/render_backend.hpp"
 #include "platform/runtime.hpp"
 #include "platform/timers.hpp"
 #include "vandrel/ui/Button.hpp"

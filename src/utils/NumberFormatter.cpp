@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "core/Session.hpp"
 #include "vandrel/core/NumberText.hpp"
 
 namespace game::NumberFormatter {
 
 std::string formatNumber(double number, const std::optional<std::string>& language) {
-  const std::string lang = language ? *language : Session::language.value_or("en");
+  const std::string lang = language.value_or("en");
   const std::string separator = lang == "de" ? " " : ".";
   const double whole = std::trunc(number);
   std::string digits = vandrel::numberToText(std::fabs(whole));

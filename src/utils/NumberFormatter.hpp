@@ -5,8 +5,8 @@
 
 namespace game::NumberFormatter {
 
-// The language is the one given, else the session's chosen language, else the default language ("en").
-// The number is taken as its whole part; a negative one keeps its sign in front of the groups.
-std::string formatNumber(double number, const std::optional<std::string>& language = std::nullopt);
+// `language` is the player's chosen language (the caller passes `Session::language`); none gives the default
+// language, "en". The number is taken as its whole part; a negative one keeps its sign in front of the groups.
+std::string formatNumber(double number, const std::optional<std::string>& language);
 
 }  // namespace game::NumberFormatter

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/AppController.hpp"
+#include "game/Catalogues.hpp"
 #include "platform/data_modules.hpp"
 #include "support/headless_driver.hpp"
 #include "vandrel/io/ConsoleOutput.hpp"
@@ -32,12 +33,20 @@ TEST_F(Log, WritesOnlyWithDebug) {
   EXPECT_EQ(heard, expected);
 }
 
-TEST_F(Log, DebugComesFromTheSettingsAndListenersLeaveWithTheirHandle) {
+// `debug` comes from the settings that start-up read and the application holds: a later change of the data
+// module is not re-read.
+TEST_F(Log, DebugComesFromTheHeldSettingsAndListenersLeaveWithTheirHandle) {
   testsupport::HeadlessDriver driver;
   vandrel::ScopedConsoleCapture console;
   AppController::setDebug(std::nullopt);
+  AppController::catalogues.reset();
   AppController::log("setup says no");
-  driver.platform().data().put("setup", nlohmann::json{{"debug", true}});
+  nlohmann::json setup = driver.platform().data().require("setup");
+  setup["debug"] = true;
+  driver.platform().data().put("setup", setup);
+  AppController::log("read once: still no");
+  EXPECT_FALSE(catalogues().setup().debug);
+  AppController::catalogues = Catalogues::load(driver.platform());  // the next start-up
   std::vector<std::string> heard;
   {
     const platform::Handle listening =
@@ -45,6 +54,7 @@ TEST_F(Log, DebugComesFromTheSettingsAndListenersLeaveWithTheirHandle) {
     AppController::log("setup says yes");
   }
   AppController::log("after the handle");
+  AppController::catalogues.reset();
   EXPECT_EQ(console.lines(), (std::vector<std::string>{"> setup says yes", "> after the handle"}));
   EXPECT_EQ(heard, std::vector<std::string>{"> setup says yes"});
 }

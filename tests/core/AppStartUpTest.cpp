@@ -26,6 +26,8 @@
 #include "screens/PlaceholderScreen.hpp"
 #include "screens/ScreenController.hpp"
 #include "support/headless_driver.hpp"
+#include "utils/Console.hpp"
+#include "utils/PerformanceOutput.hpp"
 #include "vandrel/io/ConsoleOutput.hpp"
 
 namespace game {
@@ -164,6 +166,31 @@ TEST_F(StartUp, WithDebugTheDebugGroupIsTheTopLayerYetBelowTheLoadingOverlay) {
   EXPECT_EQ(root->child(3), AppController::debugGroup());
   EXPECT_GT(driver->platform().stage().indexOf(*AppController::loadingGroup()),
             driver->platform().stage().indexOf(*root));
+  // The readout at the top centre, faint; the console hidden over the whole physical screen.
+  const auto readout = AppController::performanceOutput()->group();
+  const auto console = AppController::debugConsole()->group();
+  EXPECT_EQ(readout->parent(), AppController::debugGroup().get());
+  EXPECT_EQ(console->parent(), AppController::debugGroup().get());
+  EXPECT_EQ(readout->x(), 240);
+  EXPECT_EQ(readout->y(), 60);
+  EXPECT_DOUBLE_EQ(readout->alpha(), 0.3);
+  EXPECT_FALSE(console->isVisible());
+  // Log lines reach the console; a tap on the readout shows it.
+  driver->tick();
+  EXPECT_NE(driver->findText("> Application started."), nullptr);
+  driver->tap(*AppController::performanceOutput()->framerate());
+  EXPECT_TRUE(console->isVisible());
+}
+
+TEST_F(StartUp, UnderLetterboxTheDebugConsoleCoversThePhysicalScreen) {
+  testsupport::DriverOptions wide;
+  wide.pixelWidth = 1136;  // at scale 2: 44 units beyond each side
+  wide.pixelHeight = 640;
+  boot([](nlohmann::json& s) { s["debug"] = true; }, wide);
+  const auto console = AppController::debugConsole()->group();
+  EXPECT_EQ(console->x(), -44);
+  EXPECT_EQ(AppController::debugConsole()->textWidth(), 568 - 10 - Console::buttonWidth);
+  EXPECT_EQ(console->y(), 0);
 }
 
 TEST_F(StartUp, FirstFrameGameNetworkInitialisation) {

@@ -121,6 +121,19 @@ TEST(SessionLine, ContentThatIsNotBase64GivesDefaults) {
   EXPECT_EQ(decodeSessionFile(platform::base64Encode("3;0;0;0;1"), kDefaults).record.bestScore, 3);
 }
 
+// A file saved by a text editor ends with a line feed; it must not reset the whole record.
+TEST(SessionLine, TrailingWhiteSpaceIsIgnored) {
+  const std::string encoded = platform::base64Encode("12;0;0;0;1;;;0;corgi;night;4;1;de");
+  for (const char* tail : {"\n", "\r\n", " \t\n\n", "\v\f"}) {
+    const DecodedSession d = decodeSessionFile(encoded + tail, kDefaults);
+    EXPECT_EQ(d.record.bestScore, 12) << tail;
+    EXPECT_EQ(d.record.selectedDog, "corgi") << tail;
+    EXPECT_EQ(d.record.language, "de") << tail;
+  }
+  EXPECT_EQ(decodeSessionFile("\n", kDefaults).record, defaults());
+  EXPECT_EQ(decodeSessionFile("\n" + encoded, kDefaults).record, defaults());  // only trailing space is ignored
+}
+
 TEST(SessionLine, FieldLinesForTheLog) {
   SessionRecord r = defaults();
   r.bestScore = 2.5;

@@ -8,6 +8,7 @@
 #include "core/AppController.hpp"
 #include "core/Session.hpp"
 #include "platform/base64.hpp"
+#include "platform/files.hpp"
 #include "platform/random.hpp"
 #include "support/failing_file_sink.hpp"
 #include "support/headless_driver.hpp"
@@ -100,15 +101,15 @@ TEST_F(SessionFile, WriteCutOffMidwayKeepsTheOldRecord) {
   Session::initSession();
   Session::bestScore = 1000;
   for (bool kill : {false, true}) {
-    Session::Environment env = Session::currentEnvironment();
-    env.open = testsupport::halfway(kill);
+    driver.platform().files().setSinkFactory(testsupport::halfway(kill));
     if (kill) {
-      EXPECT_EXIT(Session::storeSession(env), ::testing::KilledBySignal(SIGKILL), "");
+      EXPECT_EXIT(Session::storeSession(), ::testing::KilledBySignal(SIGKILL), "");
     } else {
-      EXPECT_FALSE(Session::storeSession(env));
+      EXPECT_FALSE(Session::storeSession());
     }
     EXPECT_EQ(fileContent(), before);
   }
+  driver.platform().files().setSinkFactory(nullptr);
   Session::reset();
   Session::initSession();
   EXPECT_EQ(Session::bestScore, 77);

@@ -6,6 +6,7 @@
 #include "core/AppController.hpp"
 #include "core/Session.hpp"
 #include "core/Setup.hpp"
+#include "game/Catalogues.hpp"
 #include "platform/contract_error.hpp"
 #include "platform/data_modules.hpp"
 #include "support/headless_driver.hpp"
@@ -16,24 +17,26 @@ namespace {
 
 static_assert(!std::is_constructible_v<AppController::LogArgument, Secret>, "a secret must not reach a log line");
 
-TEST(Settings, LocalFileOverridesOnlyTheSecrets) {
+// Start-up reads the settings, the local secrets among them, once; nothing it logs on the way, with `debug`
+// on, carries a secret.
+TEST(Settings, LocalFileOverridesOnlyTheSecretsAndNoLogLineCarriesThem) {
   testsupport::DriverOptions options;
   options.documents = {
       {"setup.local.json", R"({"product_key": "realkey", "product_secret": "realsecret", "debug": true})"}};
   testsupport::HeadlessDriver driver(options);
-  const game::Setup s = setup();
-  EXPECT_EQ(s.product_key.reveal(), "realkey");
-  EXPECT_EQ(s.product_secret.reveal(), "realsecret");
-  EXPECT_FALSE(s.debug);
-
-  // A whole start-up's worth of logging carries neither.
   AppController::setDebug(true);
   vandrel::ScopedConsoleCapture console;
+  AppController::catalogues = Catalogues::load(driver.platform());
+  const game::Setup& s = setup();
   Session::reset();
   Session::initSession();
   Session::incrementLaunchesCounter();
   AppController::setDebug(std::nullopt);
   Session::reset();
+  EXPECT_EQ(s.product_key.reveal(), "realkey");
+  EXPECT_EQ(s.product_secret.reveal(), "realsecret");
+  EXPECT_FALSE(s.debug);
+  AppController::catalogues.reset();
   ASSERT_FALSE(console.lines().empty());
   for (const auto& line : console.lines()) {
     EXPECT_EQ(line.find("realkey"), std::string::npos) << line;
@@ -41,16 +44,18 @@ TEST(Settings, LocalFileOverridesOnlyTheSecrets) {
   }
 }
 
+// A local file that cannot be used is named on the console without its content, which may hold a secret.
 TEST(Settings, UnusableLocalFileIsIgnored) {
-  for (const char* content : {"{not json", "[1, 2]", R"({"product_key": 5})"}) {
+  for (const char* content :
+       {"{not json realkey", "[\"realkey\", 2]", R"({"product_key": "realkey", "product_secret": 5})"}) {
     testsupport::DriverOptions options;
     options.documents = {{"setup.local.json", content}};
     testsupport::HeadlessDriver driver(options);
     vandrel::ScopedConsoleCapture console;
-    const game::Setup s = setup();
-    EXPECT_EQ(s.product_key.reveal(), "PLACEHOLDERPRODUCTKEY") << content;
+    const std::shared_ptr<const Catalogues> read = Catalogues::load(driver.platform());
+    EXPECT_EQ(read->setup().product_key.reveal(), "PLACEHOLDERPRODUCTKEY") << content;
     ASSERT_EQ(console.lines().size(), 1u);
-    EXPECT_EQ(console.lines()[0].find(content), std::string::npos);
+    EXPECT_EQ(console.lines()[0], "setup.local.json is not a JSON object with text values; ignored.");
   }
 }
 

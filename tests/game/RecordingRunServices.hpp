@@ -8,6 +8,7 @@
 #include "game/LocalizedImages.hpp"
 #include "game/RunServices.hpp"
 #include "petShop/PetShopState.hpp"
+#include "platform/files.hpp"
 
 namespace game::testing {
 
@@ -21,9 +22,7 @@ class RecordingRunServices final : public RunServices {
     DialogCallback answer;
   };
 
-  explicit RecordingRunServices(std::filesystem::path documents) : inventory(documents / ".petShopState.xml") {
-    inventory.loadPetShopState();
-  }
+  explicit RecordingRunServices(const platform::Files& files) : inventory(files) { inventory.loadPetShopState(); }
 
   void playSound(const std::string& key) override { sounds.push_back(key); }
   void star() override { sounds.push_back("star"); }

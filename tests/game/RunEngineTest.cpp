@@ -62,7 +62,7 @@ TEST(WholeRun, NoInputOnTheFixtureCostsThreeLivesThenResurrectionRaisesThePrice)
   ASSERT_EQ(run.services.dialogs.size(), 1u);
   EXPECT_EQ(run.services.dialogs[0].name, "ressurect");
   EXPECT_EQ(run.services.inventory.getStars(), 1000);
-  PetShopState stored(run.driver.documentsDir() / ".petShopState.xml");
+  PetShopState stored(run.driver.platform().files());
   stored.loadPetShopState();
   EXPECT_EQ(stored.getStars(), 1000) << "the price is written before the run restarts";
 
@@ -95,12 +95,12 @@ TEST_P(ScriptedJumperRun, RunsTheThemePastAKilometreWithoutLosingALife) {
   RunHarness run(GetParam());
   run.services.seed = 20261229;
   run.begin();
-  ScriptedJumper jumper(run, run.dog, -0.0004);
+  ScriptedJumper jumper = run.jumper();
   run.driver.runFrames(30);
   run.driver.tap(240, 200);  // ends the tutorial start
   long frames = 0;
   while (run.engine->track().getMeasuredDistance() <= 1000 && run.gameOvers.empty() && frames < 60 * 60 * 15) {
-    jumper.beforeFrame();
+    jumper.beforeFrame(*run.engine);
     run.driver.tick();
     ++frames;
   }

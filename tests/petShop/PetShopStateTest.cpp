@@ -3,12 +3,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "core/AppController.hpp"
 #include "petShop/PetShopItemType.hpp"
 #include "petShop/PetShopState.hpp"
+#include "platform/files.hpp"
 #include "support/failing_file_sink.hpp"
 #include "support/headless_driver.hpp"
 #include "vandrel/io/ConsoleOutput.hpp"
@@ -30,7 +32,9 @@ std::string fixture(const char* name) {
 class Inventory : public ::testing::Test {
  protected:
   fs::path file() const { return driver.documentsDir() / ".petShopState.xml"; }
-  fs::path aside() const { return driver.documentsDir() / ".petShopState.xml.damaged"; }
+  fs::path aside(const char* suffix = "") const {
+    return driver.documentsDir() / (std::string(".petShopState.xml.damaged") + suffix);
+  }
   std::string read(const fs::path& p) const { return vandrel::readWholeFile(p).content.value_or("<none>"); }
   void write(const std::string& content) const { std::ofstream(file(), std::ios::binary) << content; }
   void expectDefault(const PetShopState& s) const {
@@ -50,7 +54,9 @@ TEST_F(Inventory, FirstStartUpWithoutAFileGivesTheDefault) {
   s.loadPetShopState();
   expectDefault(s);
   EXPECT_FALSE(fs::exists(file()));
-  EXPECT_EQ(PetShopItemType::SECTION + PetShopItemType::NON_CONSUMABLE, PetShopItemType::CONSUMABLE);
+  EXPECT_EQ(PetShopItemType::SECTION, 1);
+  EXPECT_EQ(PetShopItemType::NON_CONSUMABLE, 2);
+  EXPECT_EQ(PetShopItemType::CONSUMABLE, 3);
 }
 
 TEST_F(Inventory, DefaultFileIsByteExact) {
@@ -118,26 +124,30 @@ TEST_F(Inventory, StarsListenerThatRemovesItselfAndAnotherDoesNoHarm) {
   EXPECT_EQ(calls, std::vector<std::string>{"first"});
 }
 
-// A damaged file must not stop every launch: it is moved aside, logged, and the default is used.
+// An inventory file in the table format with the given items in its root table "T1" and the given further
+// tables.
+std::string inventoryFile(const std::string& rootItems, const std::string& tables = "") {
+  return "<persistence rootTableID=\"T1\"><table id=\"T1\">" + rootItems + "</table>" + tables + "</persistence>";
+}
+
+std::string item(const std::string& key, const std::string& value, const std::string& type) {
+  return "<item key=\"" + key + "\" keyType=\"string\" value=\"" + value + "\" valueType=\"" + type + "\"/>";
+}
+
+// A damaged file must not stop every launch: it is moved aside, the player is told on the error console
+// (whatever `debug` says), and the default is used.
 TEST_F(Inventory, DamagedFilesAreSetAside) {
   const std::string good = fixture("petShopState.default.xml");
+  // A 10 MB tag of letters without "=", the shape that made the parser quadratic.
+  const std::string huge = "<persistence rootTableID=\"T1\"><table " + std::string(10'000'000, 'x');
   const std::pair<const char*, std::string> cases[] = {
       {"cut off midway", good.substr(0, good.size() / 2)},
       {"not XML", "\x89PNG\r\n\x1a\n garbage"},
       {"only the declaration", "<?xml version=\"1.0\" encoding=\"us-ascii\"?>"},
       {"no root table", "<persistence rootTableID=\"T9\"><table id=\"T1\"/></persistence>"},
-      {"stars not a number",
-       "<persistence rootTableID=\"T1\"><table id=\"T1\">"
-       "<item key=\"stars\" keyType=\"string\" value=\"many\" valueType=\"string\"/></table></persistence>"},
-      {"locked not a boolean",
-       "<persistence rootTableID=\"T1\"><table id=\"T1\">"
-       "<item key=\"stars\" keyType=\"string\" value=\"3\" valueType=\"number\"/>"
-       "<item key=\"nonConsumables\" keyType=\"string\" value=\"T2\" valueType=\"table\"/>"
-       "<item key=\"consumables\" keyType=\"string\" value=\"T2\" valueType=\"table\"/></table>"
-       "<table id=\"T2\"><item key=\"pet_jrt\" keyType=\"string\" value=\"no\" valueType=\"string\"/></table>"
-       "</persistence>"},
+      {"10 MB of one damaged tag", huge},
   };
-  AppController::setDebug(true);
+  AppController::setDebug(false);
   for (const auto& [name, content] : cases) {
     fs::remove(aside());
     write(content);
@@ -148,12 +158,117 @@ TEST_F(Inventory, DamagedFilesAreSetAside) {
     EXPECT_FALSE(fs::exists(file())) << name;
     EXPECT_EQ(read(aside()), content) << name;
     ASSERT_EQ(console.lines().size(), 1u) << name;
-    EXPECT_EQ(console.lines()[0].rfind("> Inventory file .petShopState.xml could not be read (", 0), 0u)
-        << console.lines()[0];
+    const std::string& notice = console.lines()[0];
+    EXPECT_EQ(notice.rfind("Inventory file .petShopState.xml could not be read (", 0), 0u) << notice;
+    EXPECT_NE(notice.find("); moved aside to .petShopState.xml.damaged; the default inventory is used."),
+              std::string::npos)
+        << notice;
     ASSERT_TRUE(s.storePetShopState());
     EXPECT_EQ(read(file()), good) << name;
   }
   AppController::setDebug(std::nullopt);
+}
+
+TEST_F(Inventory, AFileMovedAsideNeverReplacesAnEarlierCopy) {
+  const std::string contents[] = {"first <", "second <", "third <"};
+  for (const auto& content : contents) {
+    write(content);
+    PetShopState s;
+    s.loadPetShopState();
+  }
+  EXPECT_EQ(read(aside()), contents[0]);
+  EXPECT_EQ(read(aside("-2")), contents[1]);
+  EXPECT_EQ(read(aside("-3")), contents[2]);
+}
+
+// One odd value takes its default alone and is reported; the rest of the file is kept.
+TEST_F(Inventory, OddValuesFallBackAloneAndTheRestIsKept) {
+  const std::string kept = item("pet_corgi", "T3", "table");
+  const std::string unlocked = "<table id=\"T3\">" + item("locked", "false", "boolean") + "</table>";
+  struct Case {
+    const char* name;
+    std::string stars;      // the root's "stars" item
+    std::string dogRecord;  // pet_boxer's record table "T4"
+    std::string teleports;  // the "teleports" record table "T5"
+    int expectedStars;
+    bool expectedBoxerLocked;
+    int expectedTeleports;
+    const char* report;  // a part of the error console's line
+  };
+  const auto record = [](const std::string& items) { return items; };
+  const Case cases[] = {
+      {"fractional stars", item("stars", "2.5", "number"), item("locked", "false", "boolean"),
+       item("count", "7", "number"), 0, false, 7, "\"stars\" is not a whole number"},
+      {"stars a text", item("stars", "many", "string"), item("locked", "false", "boolean"),
+       item("count", "7", "number"), 0, false, 7, "\"stars\" is not a whole number"},
+      {"count NaN", item("stars", "40", "number"), item("locked", "false", "boolean"),
+       item("count", "NaN", "number"), 40, false, 5,
+       "\"consumables\" entry \"teleports\" \"count\" is missing"},  // the table reader stores no NaN
+      {"count fractional", item("stars", "40", "number"), item("locked", "false", "boolean"),
+       item("count", "0.5", "number"), 40, false, 5,
+       "\"consumables\" entry \"teleports\" \"count\" is not a whole number"},
+      {"locked a text", item("stars", "40", "number"), item("locked", "no", "string"),
+       item("count", "7", "number"), 40, true, 7,
+       "\"nonConsumables\" entry \"pet_boxer\" has no valid \"locked\""},
+      {"stars beyond the counters", item("stars", "2147483648", "number"), item("locked", "false", "boolean"),
+       item("count", "1e300", "number"), 2147483647, false, 2147483647,
+       "\"stars\" is out of range; it was clamped to 2147483647"},
+      {"negative values", item("stars", "-5", "number"), item("locked", "false", "boolean"),
+       item("count", "-1", "number"), 0, false, 0, "\"stars\" is out of range; it was clamped to 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(aside());
+    write(inventoryFile(c.stars + item("nonConsumables", "T2", "table") + item("consumables", "T6", "table"),
+                        "<table id=\"T2\">" + kept + item("pet_boxer", "T4", "table") + "</table>" + unlocked +
+                            "<table id=\"T4\">" + record(c.dogRecord) + "</table><table id=\"T5\">" + c.teleports +
+                            "</table><table id=\"T6\">" + item("teleports", "T5", "table") + "</table>"));
+    console.clear();
+    PetShopState s;
+    s.loadPetShopState();
+    ASSERT_EQ(console.lines().size(), 1u);
+    const std::string errors = console.lines()[0];
+    EXPECT_FALSE(fs::exists(aside()));
+    EXPECT_EQ(s.getStars(), c.expectedStars);
+    EXPECT_EQ(s.isNonConsumableLocked("pet_boxer"), c.expectedBoxerLocked);
+    EXPECT_EQ(s.getConsumableCount("teleports"), c.expectedTeleports);
+    EXPECT_FALSE(s.isNonConsumableLocked("pet_corgi"));  // kept
+    EXPECT_TRUE(s.isNonConsumableLocked("pet_collie"));  // from the default
+    EXPECT_NE(errors.find(c.report), std::string::npos) << errors;
+    EXPECT_EQ(errors.rfind("Inventory file .petShopState.xml: ", 0), 0u) << errors;
+
+    // Written back, the file reads without a report.
+    ASSERT_TRUE(s.storePetShopState());
+    console.clear();
+    PetShopState again;
+    again.loadPetShopState();
+    EXPECT_TRUE(console.lines().empty());
+    EXPECT_EQ(again.getStars(), c.expectedStars);
+    EXPECT_EQ(again.getConsumableCount("teleports"), c.expectedTeleports);
+  }
+}
+
+TEST_F(Inventory, TheBalanceSaturatesAtTheLargestCount) {
+  PetShopState s;
+  s.loadPetShopState();
+  s.setStars(PetShopState::kMaxCount);
+  s.addStars(1);
+  EXPECT_EQ(s.getStars(), 2147483647);
+  s.addStars(std::numeric_limits<int>::max());
+  EXPECT_EQ(s.getStars(), 2147483647);
+  s.addConsumables({"teleports", std::numeric_limits<int>::max()});
+  EXPECT_EQ(s.getConsumableCount("teleports"), 2147483647);
+  ASSERT_TRUE(s.storePetShopState());
+  EXPECT_NE(read(file()).find("value=\"2147483647\""), std::string::npos);
+
+  console.clear();
+  PetShopState again;
+  again.loadPetShopState();
+  EXPECT_TRUE(console.lines().empty());  // not damaged, nothing reset
+  EXPECT_EQ(again.getStars(), 2147483647);
+  EXPECT_FALSE(again.isNonConsumableLocked("pet_jrt"));
+  again.addStars(-2147483647);
+  EXPECT_EQ(again.getStars(), 0);
 }
 
 TEST_F(Inventory, EmptyFileGivesTheDefaultQuietly) {
@@ -204,7 +319,8 @@ TEST_F(Inventory, WriteCutOffMidwayKeepsTheOldInventory) {
   }
   const std::string before = read(file());
   for (bool kill : {false, true}) {
-    PetShopState s(file(), testsupport::halfway(kill));
+    driver.platform().files().setSinkFactory(testsupport::halfway(kill));
+    PetShopState s;
     s.loadPetShopState();
     s.addStars(1000);
     if (kill) {
@@ -214,6 +330,7 @@ TEST_F(Inventory, WriteCutOffMidwayKeepsTheOldInventory) {
     }
     EXPECT_EQ(read(file()), before);
   }
+  driver.platform().files().setSinkFactory(nullptr);
   PetShopState s;
   s.loadPetShopState();
   EXPECT_EQ(s.getStars(), 33);

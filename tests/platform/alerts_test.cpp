@@ -9,7 +9,7 @@
 #include "platform/clock.hpp"
 #include "platform/contract_error.hpp"
 #include "platform/display.hpp"
-#include "platform/headless/fixed_text_measurer.hpp"
+#include "platform/fixed_text_measurer.hpp"
 #include "platform/runtime.hpp"
 #include "platform/timers.hpp"
 

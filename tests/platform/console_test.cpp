@@ -25,6 +25,26 @@ TEST(Console, LinesGoToTheSinkThenToEveryListener) {
   EXPECT_EQ(heard, (std::vector<std::string>{"one"}));
 }
 
+// What the user must see whatever `debug` says goes to standard error without a sink, to the sink with one.
+TEST(Console, ErrorLinesGoToStandardErrorWithoutASink) {
+  std::vector<std::string> heard;
+  const Handle listener = Console::instance().addListener([&](std::string_view l) { heard.emplace_back(l); });
+  auto previous = Console::instance().swapSink({});
+  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
+  Console::instance().printErrorLine("file damaged");
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  std::vector<std::string> sunk;
+  Console::instance().swapSink([&](std::string_view l) { sunk.emplace_back(l); });
+  Console::instance().printErrorLine("again");
+  Console::instance().swapSink(std::move(previous));
+  EXPECT_EQ(err, "file damaged\n");
+  EXPECT_EQ(out, "");
+  EXPECT_EQ(sunk, std::vector<std::string>{"again"});
+  EXPECT_EQ(heard, (std::vector<std::string>{"file damaged", "again"}));
+}
+
 TEST(Console, TheLocalServicesNoticesGoThroughIt) {
   testsupport::DriverOptions options;
   options.recordingServices = false;

@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.hpp"
 #include "platform/contract_error.hpp"
 #include "platform/display.hpp"
 #include "platform/files.hpp"
+#include "platform/fixed_text_measurer.hpp"
+#include "platform/headless/recording_audio_device.hpp"
+#include "platform/headless/recording_shell.hpp"
+#include "platform/platform.hpp"
 #include "support/temp_dir.hpp"
 
 namespace platform {
@@ -496,16 +501,31 @@ class HalfMeasurer final : public TextMeasurer {
   }
 };
 
-TEST(DisplayText, MeasuredByTheCurrentMeasurer) {
+// A platform whose text measurer is `measurer`, with every other backend headless.
+std::unique_ptr<Platform> platformMeasuringWith(std::unique_ptr<TextMeasurer> measurer) {
+  Backends backends;
+  auto clock = std::make_unique<VirtualClock>(60.0);
+  backends.audioDevice = std::make_unique<RecordingAudioDevice>(*clock);
+  backends.clock = std::move(clock);
+  backends.shell = std::make_unique<RecordingShell>();
+  backends.textMeasurer = std::move(measurer);
+  PlatformOptions options;
+  options.resourceDir = options.documentsDir = std::filesystem::temp_directory_path();
+  return std::make_unique<Platform>(std::move(options), std::move(backends));
+}
+
+TEST(DisplayText, MeasuredByTheRunningPlatformsMeasurerElseFixedMetrics) {
   const struct {
     std::string text;
     double size, width, height;
   } cases[] = {
       {"", 10, 0, 13}, {"abcd", 10, 20, 13}, {"Zůstat", 20, 60, 25}, {"日本", 13, 13, 16}, {"x", 14, 7, 18}};
+  FixedTextMeasurer fixed;
   for (const auto& c : cases) {
-    EXPECT_EQ(fixedTextSize({"tolvane", c.size}, c.text), (Size{c.width, c.height})) << c.text;
+    EXPECT_EQ(fixed.measure({"tolvane", c.size}, c.text), (Size{c.width, c.height})) << c.text;
   }
 
+  ASSERT_FALSE(hasCurrent());
   auto t = Text::create("abcd", 100, 50, "tolvane", 10);
   EXPECT_EQ(t->width(), 20);
   EXPECT_EQ(t->height(), 13);
@@ -515,15 +535,22 @@ TEST(DisplayText, MeasuredByTheCurrentMeasurer) {
   EXPECT_EQ(t->width(), 40);
   EXPECT_EQ(t->x(), 110);
 
-  HalfMeasurer custom;
-  setTextMeasurer(&custom);
-  t->setText("ab");
-  EXPECT_EQ(t->width(), 20);
-  EXPECT_EQ(t->height(), 20);
-  setTextMeasurer(nullptr);
+  {
+    auto outer = platformMeasuringWith(std::make_unique<HalfMeasurer>());
+    t->setText("ab");
+    EXPECT_EQ(t->width(), 20);
+    EXPECT_EQ(t->height(), 20);
+    {
+      // The newest platform measures; when it goes, the one before it measures again.
+      auto inner = platformMeasuringWith(std::make_unique<FixedTextMeasurer>());
+      t->setText("ab");
+      EXPECT_EQ(t->width(), 10);
+    }
+    t->setText("abc");
+    EXPECT_EQ(t->width(), 30);
+  }
   t->setText("ab");
   EXPECT_EQ(t->width(), 10);
-  EXPECT_EQ(&currentTextMeasurer(), &currentTextMeasurer());
 }
 
 }  // namespace

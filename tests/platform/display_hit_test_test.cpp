@@ -139,6 +139,36 @@ TEST_F(HitScene, MasksClipTheirSubtree) {
   EXPECT_EQ(hits(*stage_, {185, 110}), (Names{"item", "content", "view", "stage"}));
 }
 
+TEST_F(HitScene, MaskOffsetRotationAndScaleAreTheMasksOwn) {
+  auto view = group(*stage_, "view");
+  view->setX(100);
+  view->setY(100);
+  view->setMask(Size{40, 10});
+  rect(*view, "item", -100, -100, 300, 300);
+  const Names hit{"item", "view", "stage"};
+  EXPECT_EQ(hits(*stage_, {118, 100}), hit);
+  EXPECT_EQ(hits(*stage_, {100, 18}), Names{});
+
+  view->setMaskRotation(90);  // now 10 wide and 40 high
+  EXPECT_EQ(hits(*stage_, {118, 100}), Names{});
+  EXPECT_EQ(hits(*stage_, {100, 118}), hit);
+  ASSERT_TRUE(view->maskRect());
+  EXPECT_NEAR(view->maskRect()->width(), 10, 1e-9);
+
+  view->setMaskRotation(45);  // the turned band: inside its box is not enough
+  EXPECT_EQ(hits(*stage_, {110, 110}), hit);
+  EXPECT_EQ(hits(*stage_, {110, 90}), Names{});
+  EXPECT_TRUE(view->maskRect()->contains(10, -10));
+
+  view->setMaskRotation(0);
+  view->setMaskXScale(2);  // 80 wide about its centre, moved by the offset
+  view->setMaskX(10);
+  EXPECT_EQ(hits(*stage_, {148, 100}), hit);
+  EXPECT_EQ(hits(*stage_, {68, 100}), Names{});
+  view->setMaskYScale(0);  // nothing left
+  EXPECT_EQ(hits(*stage_, {110, 101}), Names{});
+}
+
 TEST_F(HitScene, SubtreeRootUsesItsAncestorsTransform) {
   auto g = group(*stage_, "g");
   g->setX(50);

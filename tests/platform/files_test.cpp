@@ -1,6 +1,9 @@
 #include "platform/files.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -112,6 +115,85 @@ TEST(WriteFileAtomic, MissingFolderFails) {
   EXPECT_TRUE(dir.names().empty());
 }
 
+TEST(WriteFileAtomic, TemporaryNameHasOneDot) {
+  TempDir dir;
+  std::vector<std::string> names;
+  const FileSinkFactory record = [&](const fs::path& temp) {
+    names.push_back(temp.filename().string());
+    return openFileSink(temp);
+  };
+  ASSERT_TRUE(writeFileAtomic(dir.path / ".petShopState.xml", "x", record));
+  ASSERT_TRUE(writeFileAtomic(dir.path / "records.json", "x", record));
+  ASSERT_EQ(names.size(), 2u);
+  const std::string pid = std::to_string(::getpid());
+  EXPECT_EQ(names[0].rfind(".petShopState.xml.tmp-" + pid + "-", 0), 0u) << names[0];
+  EXPECT_EQ(names[1].rfind(".records.json.tmp-" + pid + "-", 0), 0u) << names[1];
+}
+
+// A replaced file keeps the permissions it had; a new one gets 0644 less the umask.
+TEST(WriteFileAtomic, ReplacedFileKeepsItsPermissions) {
+  TempDir dir;
+  const fs::path target = dir.path / ".session.dat";
+  const mode_t old = ::umask(022);
+  ASSERT_TRUE(writeFileAtomic(target, "first"));
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms(0644));
+  ::umask(077);
+  ASSERT_TRUE(writeFileAtomic(dir.path / "other", "x"));
+  EXPECT_EQ(fs::status(dir.path / "other").permissions(), fs::perms(0600));
+  ::umask(old);
+  for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0444)}) {
+    fs::permissions(target, mode);
+    ASSERT_TRUE(writeFileAtomic(target, "again"));
+    EXPECT_EQ(fs::status(target).permissions(), mode);
+  }
+  EXPECT_EQ(readPlain(target), "again");
+}
+
+TEST(WriteFileAtomic, FailureSaysWhy) {
+  TempDir dir;
+  const WriteResult missing = writeFileAtomic(dir.path / "absent" / "file", "bytes");
+  EXPECT_FALSE(missing.ok);
+  EXPECT_EQ(missing.message, (dir.path / "absent" / "file").string() + ": No such file or directory");
+}
+
+// Interrupted writes of an earlier run leave temporaries (also in the old doubled-dot form); start-up removes
+// those whose process is gone, and nothing else.
+TEST(Files, StartUpRemovesStaleTemporariesOnly) {
+  TempDir dir;
+  pid_t gone = ::fork();
+  if (gone == 0) ::_exit(0);
+  ::waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone);
+  const std::string live = std::to_string(::getppid());
+  const std::vector<std::string> stale = {"..petShopState.xml.tmp-" + dead + "-0",
+                                          ".petShopState.xml.tmp-" + dead + "-3",
+                                          ".session.dat.tmp-" + dead + "-12"};
+  const std::vector<std::string> kept = {
+      ".petShopState.xml",        ".session.dat",   ".session.dat.tmp-" + live + "-1",
+      "notes.tmp-" + dead + "-1", ".x.tmp-" + dead, ".x.tmp-" + dead + "-1b"};
+  for (const auto& n : stale) writePlain(dir.path / n, "partial");
+  for (const auto& n : kept) writePlain(dir.path / n, "keep");
+  const Files files(dir.path, dir.path);
+  std::vector<std::string> expected = kept;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(dir.names(), expected);
+  EXPECT_EQ(files.removeStaleTemporaries(), 0);
+}
+
+TEST(Files, MovingAsideNeverReplacesAnEarlierCopy) {
+  TempDir dir;
+  const Files files(dir.path, dir.path);
+  for (const char* content : {"one", "two", "three"}) {
+    ASSERT_TRUE(files.writeDocument(".petShopState.xml", content));
+    EXPECT_TRUE(files.moveDocumentAside(".petShopState.xml"));
+  }
+  EXPECT_EQ(files.moveDocumentAside(".petShopState.xml"), std::nullopt);  // nothing left to move
+  EXPECT_EQ(files.readDocument(".petShopState.xml.damaged"), "one");
+  EXPECT_EQ(files.readDocument(".petShopState.xml.damaged-2"), "two");
+  EXPECT_EQ(files.readDocument(".petShopState.xml.damaged-3"), "three");
+  EXPECT_EQ(files.readDocument(".petShopState.xml"), std::nullopt);
+}
+
 TEST(Files, DocumentNamesMustStayInsideTheFolder) {
   const Files files("res", "docs");
   const std::string bad[] = {
@@ -152,7 +234,8 @@ TEST(Files, WriteDocumentCreatesTheFolder) {
   TempDir dir;
   const Files files(dir.path, dir.path / "new" / "docs");
   ASSERT_TRUE(files.writeDocument(".session.dat", "abc"));
-  EXPECT_EQ(files.readFile(files.documentsPath(".session.dat")), std::optional<std::string>("abc"));
+  EXPECT_EQ(files.readDocument(".session.dat"), std::optional<std::string>("abc"));
+  EXPECT_EQ(readPlain(dir.path / "new" / "docs" / ".session.dat"), "abc");
 }
 
 }  // namespace

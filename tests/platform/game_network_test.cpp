@@ -10,7 +10,7 @@
 #include "platform/clock.hpp"
 #include "platform/display.hpp"
 #include "platform/files.hpp"
-#include "platform/headless/fixed_text_measurer.hpp"
+#include "platform/fixed_text_measurer.hpp"
 #include "platform/headless/recording_game_network.hpp"
 #include "platform/runtime.hpp"
 #include "platform/timers.hpp"

@@ -175,5 +175,40 @@ TEST(RecordingSocialNetwork, AnswersWithScriptedOutcomesOnTheNextFrame) {
   EXPECT_EQ(network.calls().back().name, "logout");
 }
 
+TEST(RecordingSocialNetwork, NeverAnswersWhenScriptedSo) {
+  VirtualClock clock;
+  Timers timers(clock);
+  RecordingSocialNetwork network(timers);
+  std::vector<SocialEvent> events;
+  const auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      clock.advanceFrames(1);
+      timers.step(clock.now());
+    }
+  };
+  const auto listen = [&](const SocialEvent& e) { events.push_back(e); };
+  network.scriptLogin(LoginOutcome::NoAnswer);
+  network.scriptRequestNoAnswer();
+  network.login("app", {}, listen);
+  network.request("me/feed", "POST", kPost);
+  network.request("me/feed", "POST", kPost);  // the script is used up: answered
+  frames(600);
+  EXPECT_EQ(events, (std::vector<SocialEvent>{{"request", "", false, ""}}));
+
+  events.clear();
+  network.setAnswering(false);  // a network that swallows everything
+  network.scriptRequest(false, "kept for later");
+  network.login("app", {}, listen);
+  network.request("me/feed", "POST", kPost);
+  network.logout();
+  frames(600);
+  EXPECT_TRUE(events.empty());
+  EXPECT_EQ(network.calls().size(), 6u);  // still recorded
+  network.setAnswering(true);
+  network.request("me/feed", "POST", kPost);
+  frames(1);
+  EXPECT_EQ(events, (std::vector<SocialEvent>{{"request", "", true, "kept for later"}}));
+}
+
 }  // namespace
 }  // namespace platform

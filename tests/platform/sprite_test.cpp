@@ -12,7 +12,7 @@
 
 #include "platform/clock.hpp"
 #include "platform/contract_error.hpp"
-#include "platform/render_context.hpp"
+#include "platform/draw_batcher.hpp"
 
 namespace platform {
 namespace {
@@ -317,7 +317,7 @@ TEST(SpriteDrawing, TrimmedPictureSitsInsideItsCentredFrame) {
     auto sprite = Sprite::create(SpriteSet::create(SpriteSheet::create("graphics/a.png", data), 1, 1));
     sprite->setWidth(c.width);
     CapturingBackend backend;
-    RenderContext context(backend);
+    DrawBatcher context(backend);
     sprite->render(context, Affine{}, 0.5f);
     context.flush();
     EXPECT_EQ(backend.asked, (std::vector<std::string>{"graphics/a.png"}));
@@ -331,7 +331,7 @@ TEST(SpriteDrawing, TrimmedPictureSitsInsideItsCentredFrame) {
       EXPECT_FLOAT_EQ(v.y, e.y) << i;
       EXPECT_FLOAT_EQ(v.u, e.u) << i;
       EXPECT_FLOAT_EQ(v.v, e.v) << i;
-      EXPECT_FLOAT_EQ(v.color.a, 0.5f) << i;
+      EXPECT_EQ(v.color.a, 128) << i;  // alpha 0.5 in 8 bits
     }
   }
 }
@@ -345,7 +345,7 @@ TEST_F(SpriteTest, DisposingTheSheetLeavesSpritesHarmless) {
   EXPECT_EQ(sprite->currentFrame(), 4);
   EXPECT_EQ(sprite->width(), 15);
   CapturingBackend backend;
-  RenderContext context(backend);
+  DrawBatcher context(backend);
   sprite->render(context, Affine{}, 1);
   context.flush();
   EXPECT_TRUE(backend.asked.empty());

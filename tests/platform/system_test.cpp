@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/headless/recording_shell.hpp"
-#include "platform/render.hpp"
+#include "platform/render_backend.hpp"
 
 namespace platform {
 namespace {

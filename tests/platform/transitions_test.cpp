@@ -229,3 +229,41 @@ TEST_F(TransitionsTest, RegistryGoneBeforeItsHandles) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST_F(TransitionsTest, MaskOffsetRotationAndScaleAnimateAndReturn) {
+  auto view = Group::create();
+  view->setMask(Size{40, 20});
+  TransitionParams there;
+  there.time = 500;
+  const std::vector<std::pair<Property, double>> end{{Property::MaskX, 30},
+                                                     {Property::MaskY, -10},
+                                                     {Property::MaskRotation, 90},
+                                                     {Property::MaskXScale, 2},
+                                                     {Property::MaskYScale, 0.5}};
+  Handle h = transitions.to(view, end, there);
+  frames(15);
+  EXPECT_DOUBLE_EQ(view->maskX(), 15);
+  EXPECT_DOUBLE_EQ(view->maskRotation(), 45);
+  EXPECT_DOUBLE_EQ(view->maskXScale(), 1.5);
+  frames(15);
+  for (const auto& [property, value] : end) EXPECT_EQ(view->get(property), value);
+
+  // A property transition that restores what it changed: `from` returns to the values now set.
+  Handle back = transitions.from(view, {{Property::MaskRotation, 0}, {Property::MaskXScale, 1}}, there);
+  frames(1);
+  EXPECT_LT(view->maskRotation(), 10);
+  frames(29);
+  EXPECT_EQ(view->maskRotation(), 90);
+  EXPECT_EQ(view->maskXScale(), 2);
+
+  // Objects without a mask of their own read neutral values and ignore writes.
+  rect->set(Property::MaskX, 5);
+  EXPECT_EQ(rect->get(Property::MaskX), 0);
+  EXPECT_EQ(rect->get(Property::MaskXScale), 1);
+}
+
+}  // namespace
+}  // namespace platform

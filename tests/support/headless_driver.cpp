@@ -1,5 +1,6 @@
 #include "support/headless_driver.hpp"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,8 +12,8 @@
 
 #include "platform/audio_device.hpp"
 #include "platform/clock.hpp"
+#include "platform/fixed_text_measurer.hpp"
 #include "platform/game_network.hpp"
-#include "platform/headless/fixed_text_measurer.hpp"
 #include "platform/headless/recording_audio_device.hpp"
 #include "platform/headless/recording_game_network.hpp"
 #include "platform/headless/recording_shell.hpp"
@@ -68,7 +69,9 @@ HeadlessDriver::HeadlessDriver(DriverOptions options) : documentsDir_(makeTempDo
   backends.clock = std::move(clock);
   backends.audioDevice = std::move(audio);
   backends.shell = std::move(shell);
-  backends.textMeasurer = platform::createFixedTextMeasurer();
+  backends.textMeasurer = std::make_unique<platform::FixedTextMeasurer>();
+  if (options.makeRenderer) backends.renderer = options.makeRenderer();
+  if (options.makeTextMeasurer) backends.textMeasurer = options.makeTextMeasurer();
   if (options.recordingServices) {
     backends.makeGameNetwork = [this](const platform::ServiceContext&) {
       auto gn = std::make_unique<platform::RecordingGameNetwork>();
@@ -138,9 +141,52 @@ void HeadlessDriver::tap(double x, double y, int id) {
   tick();
 }
 
-void HeadlessDriver::tap(const platform::DisplayObject& object, int id) {
-  const auto c = centreOf(object);
+namespace {
+
+bool related(const platform::DisplayObject& a, const platform::DisplayObject& b) {
+  for (const platform::DisplayObject* p = &a; p != nullptr; p = p->parent())
+    if (p == &b) return true;
+  for (const platform::DisplayObject* p = &b; p != nullptr; p = p->parent())
+    if (p == &a) return true;
+  return false;
+}
+
+std::string describe(const platform::DisplayObject& object) {
+  if (!object.name().empty()) return "\"" + object.name() + "\"";
+  if (const auto* text = dynamic_cast<const platform::Text*>(&object)) return "text \"" + text->text() + "\"";
+  if (const auto* image = dynamic_cast<const platform::Image*>(&object)) return "image " + image->path();
+  return "an unnamed object";
+}
+
+}  // namespace
+
+std::shared_ptr<platform::DisplayObject> HeadlessDriver::takerAt(platform::Point p) const {
+  for (const auto& candidate : platform::hitTestStage(platform_->stage(), p))
+    if (candidate->hasTouchListener() || candidate->hasTapListener()) return candidate;
+  return nullptr;
+}
+
+bool HeadlessDriver::tap(const platform::DisplayObject& object, int id) {
+  const auto b = object.contentBounds();
+  if (!b) {
+    ADD_FAILURE() << "tap(" << describe(object) << "): it has no bounds";
+    return false;
+  }
+  const platform::Point c{(b->xMin + b->xMax) / 2, (b->yMin + b->yMax) / 2};
+  const auto candidates = platform::hitTestStage(platform_->stage(), c);
+  const bool underItsCentre = std::any_of(candidates.begin(), candidates.end(),
+                                          [&](const auto& candidate) { return related(*candidate, object); });
+  if (!underItsCentre) {
+    ADD_FAILURE() << "tap(" << describe(object) << "): not under its own centre (" << c.x << ", " << c.y
+                  << "): hidden, masked, off the screen or below the overlay";
+    return false;
+  }
+  if (const auto taker = takerAt(c); taker && !related(*taker, object)) {
+    ADD_FAILURE() << "tap(" << describe(object) << "): " << describe(*taker) << " on top would take the tap";
+    return false;
+  }
   tap(c.x, c.y, id);
+  return true;
 }
 
 void HeadlessDriver::hold(double x, double y, double ms, int id) {
@@ -163,9 +209,38 @@ void HeadlessDriver::swipe(platform::Point from, platform::Point to, double ms, 
   tick();
 }
 
+void HeadlessDriver::drag(const std::vector<DragPoint>& points, int id) {
+  if (points.empty()) throw std::logic_error("drag: no points");
+  for (std::size_t i = 1; i < points.size(); ++i)
+    if (points[i].ms < points[i - 1].ms) throw std::logic_error("drag: the times go back");
+  const auto at = [&](double t) {
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      if (t > points[i].ms) continue;
+      const auto& a = points[i - 1];
+      const auto& b = points[i];
+      const double f = b.ms > a.ms ? (t - a.ms) / (b.ms - a.ms) : 1.0;
+      return platform::Point{a.at.x + (b.at.x - a.at.x) * f, a.at.y + (b.at.y - a.at.y) * f};
+    }
+    return points.back().at;
+  };
+  const double start = now() - points.front().ms;
+  touch(platform::TouchPhase::Began, points.front().at.x, points.front().at.y, id);
+  const double last = points.back().ms;
+  while (!platform::isDue(start + last, now())) {
+    tick();
+    const double t = now() - start;
+    if (platform::isDue(start + last, now())) break;
+    const platform::Point p = at(t);
+    touch(platform::TouchPhase::Moved, p.x, p.y, id);
+  }
+  if (points.size() > 1) touch(platform::TouchPhase::Moved, points.back().at.x, points.back().at.y, id);
+  touch(platform::TouchPhase::Ended, points.back().at.x, points.back().at.y, id);
+  tick();
+}
+
 bool HeadlessDriver::back() {
   const bool consumed = platform_->runtime().injectKey(platform::KeyPhase::Down, "back");
-  platform_->runtime().injectKey(platform::KeyPhase::Up, "back");
+  backUpConsumed_ = platform_->runtime().injectKey(platform::KeyPhase::Up, "back");
   return consumed;
 }
 
@@ -204,6 +279,28 @@ std::shared_ptr<platform::Text> HeadlessDriver::findText(const std::string& text
     return t != nullptr && t->text() == text;
   });
   return all.empty() ? nullptr : std::static_pointer_cast<platform::Text>(all.front());
+}
+
+std::shared_ptr<platform::Text> HeadlessDriver::findShownText(const std::string& text) const {
+  auto all = findAll([&](const platform::DisplayObject& d) {
+    const auto* t = dynamic_cast<const platform::Text*>(&d);
+    return t != nullptr && t->text() == text && isShown(d);
+  });
+  return all.empty() ? nullptr : std::static_pointer_cast<platform::Text>(all.front());
+}
+
+std::vector<std::string> HeadlessDriver::shownTexts() const {
+  std::vector<std::string> out;
+  for (const auto& o : findAll([&](const platform::DisplayObject& d) {
+         return dynamic_cast<const platform::Text*>(&d) != nullptr && isShown(d);
+       }))
+    out.push_back(static_cast<const platform::Text&>(*o).text());
+  return out;
+}
+
+std::shared_ptr<platform::DisplayObject> HeadlessDriver::findByName(std::string_view name) const {
+  if (auto found = platform_->stage().findByName(name)) return found;
+  return platform_->stage().overlay().findByName(name);
 }
 
 bool HeadlessDriver::isShown(const platform::DisplayObject& object) const {

@@ -38,6 +38,9 @@ struct DriverOptions {
   bool recordingServices = true;
   // Files copied into the documents folder before the platform starts (name → content).
   std::vector<std::pair<std::string, std::string>> documents;
+  // A real window's renderer and text measurer (window tests); none: nothing is drawn, fixed text metrics.
+  std::function<std::unique_ptr<platform::RenderBackend>()> makeRenderer;
+  std::function<std::unique_ptr<platform::TextMeasurer>()> makeTextMeasurer;
 };
 
 class HeadlessDriver final {
@@ -72,13 +75,29 @@ class HeadlessDriver final {
   void touch(std::string_view phase, double x, double y, int id = 1);
   // began, a frame, ended, a frame.
   void tap(double x, double y, int id = 1);
-  void tap(const platform::DisplayObject& object, int id = 1);
+  // Taps the centre of the object, as a player aiming at it would. Fails the test (and taps nothing) when the
+  // tap would not reach it: the object is not under its own centre (hidden, masked, off the screen, below the
+  // overlay) or something else on top listens for touches or taps there. Returns whether it tapped.
+  bool tap(const platform::DisplayObject& object, int id = 1);
+  // The object that would take a touch at `p`: the first hit candidate, front to back, with a touch or tap
+  // listener; nullptr when none has one.
+  [[nodiscard]] std::shared_ptr<platform::DisplayObject> takerAt(platform::Point p) const;
   // began, frames for `ms`, ended, a frame.
   void hold(double x, double y, double ms, int id = 1);
   // began at `from`, moved towards `to` once per frame for `ms`, ended at `to`, a frame.
   void swipe(platform::Point from, platform::Point to, double ms, int id = 1);
+  // A finger through timed points (ms after the first, which is where it goes down; ascending): once per frame
+  // it moves to where the path is at that time, and it lifts at the last point exactly when its time has come,
+  // then a frame. A short last leg makes a fling.
+  struct DragPoint {
+    platform::Point at;
+    double ms = 0;
+  };
+  void drag(const std::vector<DragPoint>& points, int id = 1);
   // The hardware back key, down then up; returns whether the down event was consumed.
   bool back();
+  // Whether the "up" of the last back() was consumed.
+  [[nodiscard]] bool backUpConsumed() const { return backUpConsumed_; }
   void suspend();
   void resume();
   void exitApp();
@@ -90,6 +109,12 @@ class HeadlessDriver final {
   [[nodiscard]] std::vector<std::shared_ptr<platform::Image>> images(const std::string& path) const;
   [[nodiscard]] std::shared_ptr<platform::Image> findImage(const std::string& path) const;
   [[nodiscard]] std::shared_ptr<platform::Text> findText(const std::string& text) const;
+  // The first shown text object showing exactly `text`; nullptr for none.
+  [[nodiscard]] std::shared_ptr<platform::Text> findShownText(const std::string& text) const;
+  // The texts shown now, in drawing order (the stage's, then the overlay's).
+  [[nodiscard]] std::vector<std::string> shownTexts() const;
+  // The first object named `name` (DisplayObject::setName), shown or not; nullptr for none.
+  [[nodiscard]] std::shared_ptr<platform::DisplayObject> findByName(std::string_view name) const;
   // Attached to the stage (or its overlay) with itself and every ancestor visible.
   [[nodiscard]] bool isShown(const platform::DisplayObject& object) const;
   // The centre of the object's content bounds.
@@ -103,6 +128,7 @@ class HeadlessDriver final {
   platform::RecordingGameNetwork* gameNetwork_ = nullptr;
   platform::RecordingSocialNetwork* socialNetwork_ = nullptr;
   std::unique_ptr<platform::Platform> platform_;
+  bool backUpConsumed_ = false;
 };
 
 }  // namespace testsupport

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/Session.hpp"
 #include "utils/NumberFormatter.hpp"
 
 namespace game {
@@ -20,11 +19,9 @@ TEST(NumberFormatter, GroupsOfThree) {
   for (const auto& c : cases) EXPECT_EQ(NumberFormatter::formatNumber(c.number, std::string(c.language)), c.text);
 }
 
-TEST(NumberFormatter, FollowsTheLanguageChosenInTheSession) {
-  Session::language = "de";
-  EXPECT_EQ(NumberFormatter::formatNumber(25000), "25 000");
-  Session::language.reset();
-  EXPECT_EQ(NumberFormatter::formatNumber(25000), "25.000");
+TEST(NumberFormatter, NoChosenLanguageGivesTheDefault) {
+  EXPECT_EQ(NumberFormatter::formatNumber(25000, std::nullopt), "25.000");
+  EXPECT_EQ(NumberFormatter::formatNumber(-25000.7, std::nullopt), "-25.000");
 }
 
 }  // namespace

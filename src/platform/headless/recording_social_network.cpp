@@ -13,6 +13,7 @@ void RecordingSocialNetwork::login(const std::string& appId, const std::vector<s
                                    SocialListener listener) {
   calls_.push_back({.name = "login", .appId = appId, .permissions = permissions});
   listener_ = std::move(listener);
+  if (!answering_) return;
   LoginOutcome outcome = LoginOutcome::Ok;
   if (!loginScript_.empty()) {
     outcome = loginScript_.front();
@@ -28,30 +29,35 @@ void RecordingSocialNetwork::login(const std::string& appId, const std::vector<s
     case LoginOutcome::Cancelled:
       deliver({"session", "loginCancelled", false, ""});
       break;
+    case LoginOutcome::NoAnswer:
+      break;
   }
 }
 
 void RecordingSocialNetwork::request(const std::string& path, const std::string& method,
                                      const std::map<std::string, std::string>& fields) {
   calls_.push_back({.name = "request", .path = path, .method = method, .fields = fields});
-  SocialEvent event{"request", "", false, ""};
+  if (!answering_) return;
+  std::optional<SocialEvent> event = SocialEvent{"request", "", false, ""};
   if (!requestScript_.empty()) {
     event = std::move(requestScript_.front());
     requestScript_.pop_front();
   }
-  deliver(std::move(event));
+  if (event) deliver(std::move(*event));
 }
 
 void RecordingSocialNetwork::logout() {
   calls_.push_back({.name = "logout"});
-  deliver({"session", "logout", false, ""});
+  if (answering_) deliver({"session", "logout", false, ""});
 }
 
 void RecordingSocialNetwork::scriptLogin(LoginOutcome outcome) { loginScript_.push_back(outcome); }
 
 void RecordingSocialNetwork::scriptRequest(bool ok, std::string response) {
-  requestScript_.push_back({"request", "", !ok, std::move(response)});
+  requestScript_.push_back(SocialEvent{"request", "", !ok, std::move(response)});
 }
+
+void RecordingSocialNetwork::scriptRequestNoAnswer() { requestScript_.push_back(std::nullopt); }
 
 void RecordingSocialNetwork::emit(const SocialEvent& event) {
   if (auto listener = listener_) listener(event);

@@ -1,8 +1,10 @@
 #pragma once
 // The headless social network: records every call and answers with scripted outcomes on the next frame (a
-// login or request without a scripted outcome succeeds).
+// login or request without a scripted outcome succeeds). It can also be scripted never to answer, as a network
+// that swallows the call: the time-outs of the callers are then what ends the wait.
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,7 @@ struct SocialCall {
   friend bool operator==(const SocialCall&, const SocialCall&) = default;
 };
 
-enum class LoginOutcome { Ok, Failed, Cancelled };
+enum class LoginOutcome { Ok, Failed, Cancelled, NoAnswer };
 
 class RecordingSocialNetwork final : public SocialNetwork {
  public:
@@ -38,6 +40,10 @@ class RecordingSocialNetwork final : public SocialNetwork {
   // Outcomes for the next logins and requests, in order.
   void scriptLogin(LoginOutcome outcome);
   void scriptRequest(bool ok, std::string response = {});
+  // The next request gets no answer at all.
+  void scriptRequestNoAnswer();
+  // From now on (false) nothing is answered, scripts included (they wait); true answers again.
+  void setAnswering(bool answering) { answering_ = answering; }
   // Delivers an event to the current listener at once (a service dialog's answer, an unexpected event).
   void emit(const SocialEvent& event);
 
@@ -53,7 +59,8 @@ class RecordingSocialNetwork final : public SocialNetwork {
   SocialListener listener_;
   std::vector<SocialCall> calls_;
   std::deque<LoginOutcome> loginScript_;
-  std::deque<SocialEvent> requestScript_;
+  std::deque<std::optional<SocialEvent>> requestScript_;  // nullopt: no answer
+  bool answering_ = true;
   std::vector<Handle> pending_;
 };
 

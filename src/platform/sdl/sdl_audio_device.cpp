@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <unordered_map>
@@ -111,7 +112,38 @@ class SdlAudioDevice final : public AudioDevice {
 
 }  // namespace
 
+namespace {
+
+// Whether opening the mixer can succeed at all. Where there is plainly no sound output, SDL would still try
+// each of its drivers in turn (and wait for their threads on the way out), which costs tens of milliseconds
+// of start-up for nothing. A driver asked for by name is always tried.
+bool soundOutputMayExist() {
+#if defined(__linux__)
+  if (const char* driver = std::getenv("SDL_AUDIODRIVER"); driver != nullptr && *driver != '\0') return true;
+  std::error_code ec;
+  if (std::getenv("PULSE_SERVER") != nullptr) return true;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime != '\0') {
+    const std::filesystem::path dir(runtime);
+    if (std::filesystem::exists(dir / "pulse" / "native", ec) || std::filesystem::exists(dir / "pipewire-0", ec)) {
+      return true;
+    }
+  }
+  for (const char* path : {"/dev/snd", "/dev/dsp", "/dev/audio"}) {
+    if (std::filesystem::exists(path, ec)) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
+}  // namespace
+
 std::unique_ptr<AudioDevice> makeSdlAudioDevice() {
+  if (!soundOutputMayExist()) {
+    std::fprintf(stderr, "audio: no sound device; running silent\n");
+    return makeSilentAudioDevice();
+  }
   try {
     return std::make_unique<SdlAudioDevice>();
   } catch (const std::exception& e) {

@@ -1,23 +1,21 @@
 #pragma once
 // Text metrics from the fonts below the resource root.
 #include <filesystem>
+#include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 
-#include "platform/render.hpp"
+#include "platform/text_measurer.hpp"
 
 namespace platform {
 
-// The font table: "" (the system font) is <res>/fonts/system.ttf, any other name N is <res>/fonts/N.ttf.
-std::filesystem::path fontFilePath(const std::filesystem::path& resourceDir, const std::string& font);
-// The file a font name is drawn with: its own, else the system font; nullopt when neither exists.
-std::optional<std::filesystem::path> resolveFontFile(const std::filesystem::path& resourceDir,
-                                                     const std::string& font);
+class SdlFontCache;
 
-// Sizes are content units. Glyphs are measured at `pixelScale` device pixels per content unit, the scale
-// text textures are rendered at, so a measured box matches the drawn texture. A font with no file at all is
-// measured with fixed metrics (0.5 × size per code point, height round(1.25 × size)) and reported once.
+// Sizes are content units. Glyphs are measured at the device pixels per content unit that `pixelScale` gives
+// at the time of the call (the scale text textures are rendered at), so a measured box matches the drawn
+// texture. A font with no file at all is measured with the fixed metrics (FixedTextMeasurer).
+std::unique_ptr<TextMeasurer> makeSdlTextMeasurer(std::shared_ptr<SdlFontCache> fonts,
+                                                  std::function<double()> pixelScale);
+// With fonts of its own, at a fixed scale.
 std::unique_ptr<TextMeasurer> makeSdlTextMeasurer(std::filesystem::path resourceDir, double pixelScale = 1);
 
 }  // namespace platform

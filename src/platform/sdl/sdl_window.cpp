@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
-#include <map>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "platform/display_metrics.hpp"
+#include "platform/sdl/sdl_font_cache.hpp"
 #include "platform/sdl/sdl_subsystem.hpp"
 #include "platform/sdl/sdl_text_measurer.hpp"
+#include "platform/viewport.hpp"
 
 namespace platform {
 namespace {
@@ -33,14 +35,10 @@ struct TextureDeleter {
 struct SurfaceDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
-struct FontDeleter {
-  void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
-};
 using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
 using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-using FontPtr = std::unique_ptr<TTF_Font, FontDeleter>;
 
 // Everything the window and its backends share; the last owner closes it (renderer before window before the
 // libraries).
@@ -51,6 +49,12 @@ struct Video {
   RendererPtr renderer;
   bool vsync = false;
   std::string rendererName;
+  std::shared_ptr<SdlFontCache> fonts;  // of the resource root the backends were made for last
+
+  std::shared_ptr<SdlFontCache> fontsFor(const std::filesystem::path& resourceDir) {
+    if (!fonts || fonts->resourceDir() != resourceDir) fonts = std::make_shared<SdlFontCache>(resourceDir);
+    return fonts;
+  }
 
   [[nodiscard]] Size outputSize() const {
     int w = 0, h = 0;
@@ -63,30 +67,37 @@ struct Video {
 // game's 60 fps, so about three seconds) without use drop it.
 constexpr std::uint64_t kUnusedFramesBeforeEviction = 180;
 
-Uint8 toByte(float c) { return static_cast<Uint8>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); }
-
-std::string doubleResolutionTwin(const std::string& path) {
+std::string doubleResolutionTwin(const std::string& path, const std::string& suffix) {
   const std::filesystem::path p(path);
-  auto twin = p.parent_path() / (p.stem().string() + "@2" + p.extension().string());
+  auto twin = p.parent_path() / (p.stem().string() + suffix + p.extension().string());
   return twin.generic_string();
 }
 
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
+                  offsetof(Vertex, u) == offsetof(SDL_Vertex, tex_coord) &&
+                  sizeof(VertexColor) == sizeof(SDL_Color),
+              "vertices are handed to SDL as they are");
+
 class SdlRenderBackend final : public RenderBackend {
  public:
-  SdlRenderBackend(std::shared_ptr<Video> video, std::filesystem::path resourceDir, DisplayConfig config)
+  // `followOutput`: the backend owns `viewport` and resizes it to the renderer's output itself (a backend used
+  // without a frame loop); otherwise the frame loop tells the shared viewport.
+  SdlRenderBackend(std::shared_ptr<Video> video, std::filesystem::path resourceDir,
+                   std::shared_ptr<const Viewport> viewport, std::shared_ptr<Viewport> ownViewport)
       : video_(std::move(video)),
         renderer_(video_->renderer.get()),
         resourceDir_(std::move(resourceDir)),
-        config_(std::move(config)) {
-    updateMetrics();
+        fonts_(video_->fontsFor(resourceDir_)),
+        viewport_(std::move(viewport)),
+        ownViewport_(std::move(ownViewport)) {
+    followViewport();
   }
   ~SdlRenderBackend() override {
     textures_.clear();  // while the renderer is still alive (video_ goes last)
-    fonts_.clear();
   }
 
   std::optional<TextureInfo> imageTexture(const std::string& path, bool allowDoubleResolution) override {
-    const bool twin = allowDoubleResolution && useDoubleResolution(metrics_, config_);
+    const bool twin = allowDoubleResolution && doubleResolution_;
     auto& lookups = imageLookups_[twin ? 1 : 0];
     if (auto it = lookups.find(path); it != lookups.end()) return use(it->second);
     auto& failed = failedImages_[twin ? 1 : 0];
@@ -95,7 +106,7 @@ class SdlRenderBackend final : public RenderBackend {
     std::string file = path;
     if (twin) {
       std::error_code ec;
-      const std::string candidate = doubleResolutionTwin(path);
+      const std::string candidate = doubleResolutionTwin(path, viewport_->config().imageSuffix);
       if (std::filesystem::is_regular_file(resourceDir_ / candidate, ec)) file = candidate;
     }
     SurfacePtr surface(IMG_Load((resourceDir_ / file).string().c_str()));
@@ -119,7 +130,7 @@ class SdlRenderBackend final : public RenderBackend {
     key.append("\n").append(std::to_string(pixelSize)).append("\n").append(text);
     if (auto it = textLookups_.find(key); it != textLookups_.end()) return use(it->second);
 
-    TTF_Font* font = openFont(style.font, pixelSize);
+    TTF_Font* font = fonts_->font(style.font, pixelSize);
     if (font == nullptr) return std::nullopt;
     SurfacePtr surface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
     if (!surface) return std::nullopt;
@@ -135,6 +146,7 @@ class SdlRenderBackend final : public RenderBackend {
         it->second.lookups->erase(it->second.key);
         memoryBytes_ -= it->second.bytes();
         it = textures_.erase(it);
+        ++generation_;
       } else {
         ++it;
       }
@@ -142,19 +154,23 @@ class SdlRenderBackend final : public RenderBackend {
   }
 
   std::int64_t textureMemoryBytes() const override { return memoryBytes_; }
+  std::uint64_t textureGeneration() const override { return generation_; }
 
   void beginFrame(Color clear) override {
-    updateMetrics();
-    vertices_.clear();
-    indices_.clear();
-    batchTexture_ = 0;
+    if (ownViewport_) {
+      const Size out = video_->outputSize();
+      ownViewport_->resize(out.width, out.height);
+    }
+    followViewport();
     clippedOut_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     // Cleared with the clear colour, then the bars beside the content area painted black: a clear costs far
     // less than filling the content area.
-    SDL_SetRenderDrawColor(renderer_, toByte(clear.r), toByte(clear.g), toByte(clear.b), 255);
+    const VertexColor c = toVertexColor(clear);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
-    const SDL_Rect content = toPixels({0, 0, config_.contentWidth, config_.contentHeight});
+    const DisplayConfig& config = viewport_->config();
+    const SDL_Rect content = toPixels(toTarget_.mapBox({0, 0, config.contentWidth, config.contentHeight}));
     const int w = metrics_.pixelWidth, h = metrics_.pixelHeight;
     const SDL_Rect bars[4] = {{0, 0, content.x, h},
                               {content.x + content.w, 0, w - content.x - content.w, h},
@@ -168,14 +184,15 @@ class SdlRenderBackend final : public RenderBackend {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   }
 
-  void setClip(const std::optional<Bounds>& contentRect) override {
-    flush();
-    if (!contentRect) {
+  Affine contentToTarget() const override { return toTarget_; }
+
+  void setClip(const std::optional<Bounds>& targetRect) override {
+    if (!targetRect) {
       clippedOut_ = false;
       SDL_RenderSetClipRect(renderer_, nullptr);
       return;
     }
-    const SDL_Rect r = toPixels(*contentRect);
+    const SDL_Rect r = toPixels(*targetRect);
     // A clip of no pixels: what follows cannot show, so it is not sent at all.
     clippedOut_ = r.w <= 0 || r.h <= 0;
     if (!clippedOut_) SDL_RenderSetClipRect(renderer_, &r);
@@ -192,33 +209,20 @@ class SdlRenderBackend final : public RenderBackend {
       sdlTexture = it->second.texture.get();
     }
     if (indices != nullptr) {
+      if (indexCount <= 0 || indexCount % 3 != 0) return;
       for (int i = 0; i < indexCount; ++i) {
         if (indices[i] < 0 || indices[i] >= vertexCount) return;  // SDL would reject the whole batch
       }
     } else if (vertexCount % 3 != 0) {
       return;
     }
-    if (texture != batchTexture_) flush();
-    batchTexture_ = texture;
-    batchSdlTexture_ = sdlTexture;
-
-    const int base = static_cast<int>(vertices_.size());
-    const double s = metrics_.scale, ox = metrics_.screenOriginX, oy = metrics_.screenOriginY;
-    for (int i = 0; i < vertexCount; ++i) {
-      const Vertex& v = vertices[i];
-      vertices_.push_back(
-          SDL_Vertex{SDL_FPoint{static_cast<float>((v.x - ox) * s), static_cast<float>((v.y - oy) * s)},
-                     SDL_Color{toByte(v.color.r), toByte(v.color.g), toByte(v.color.b), toByte(v.color.a)},
-                     SDL_FPoint{v.u, v.v}});
-    }
-    if (indices != nullptr) {
-      for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
-    } else {
-      for (int i = 0; i < vertexCount; ++i) indices_.push_back(base + i);
-    }
+    // The one copy SDL makes of its own; the vertices are in its layout already.
+    SDL_RenderGeometryRaw(renderer_, sdlTexture, &vertices->x, sizeof(Vertex),
+                          reinterpret_cast<const SDL_Color*>(&vertices->color), sizeof(Vertex), &vertices->u,
+                          sizeof(Vertex), vertexCount, indices, indices != nullptr ? indexCount : 0, sizeof(int));
   }
 
-  void endFrame() override { flush(); }
+  void endFrame() override {}
 
  private:
   struct Texture {
@@ -230,18 +234,21 @@ class SdlRenderBackend final : public RenderBackend {
     [[nodiscard]] std::int64_t bytes() const { return std::int64_t{width} * height * 4; }
   };
 
-  void updateMetrics() {
-    const Size out = video_->outputSize();
-    if (out.width > 0 && out.height > 0) metrics_ = computeDisplayMetrics(config_, out.width, out.height);
+  // Takes the viewport's metrics; a change of scale changes which textures answer (twins, text sizes).
+  void followViewport() {
+    if (seenRevision_ && *seenRevision_ == viewport_->revision()) return;
+    seenRevision_ = viewport_->revision();
+    const double oldScale = metrics_.scale;
+    metrics_ = viewport_->metrics();
+    toTarget_ = metrics_.contentToPixels();
+    doubleResolution_ = viewport_->useDoubleResolution();
+    if (metrics_.scale != oldScale) ++generation_;
   }
 
-  // Content rectangle -> pixel rectangle, edges rounded to the nearest pixel.
-  [[nodiscard]] SDL_Rect toPixels(const Bounds& b) const {
-    const double s = metrics_.scale;
-    const long x0 = std::lround((b.xMin - metrics_.screenOriginX) * s);
-    const long y0 = std::lround((b.yMin - metrics_.screenOriginY) * s);
-    const long x1 = std::lround((b.xMax - metrics_.screenOriginX) * s);
-    const long y1 = std::lround((b.yMax - metrics_.screenOriginY) * s);
+  // Pixel rectangle with its edges rounded to the nearest pixel.
+  [[nodiscard]] static SDL_Rect toPixels(const Bounds& b) {
+    const long x0 = std::lround(b.xMin), y0 = std::lround(b.yMin);
+    const long x1 = std::lround(b.xMax), y1 = std::lround(b.yMax);
     return SDL_Rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
                     static_cast<int>(y1 - y0)};
   }
@@ -269,45 +276,26 @@ class SdlRenderBackend final : public RenderBackend {
     return TextureInfo{id, t.width, t.height};
   }
 
-  TTF_Font* openFont(const std::string& name, int pixelSize) {
-    auto key = std::make_pair(name, pixelSize);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
-    TTF_Font* font = nullptr;
-    if (auto file = resolveFontFile(resourceDir_, name)) font = TTF_OpenFont(file->string().c_str(), pixelSize);
-    if (font == nullptr) std::fprintf(stderr, "text: no usable font file for \"%s\"\n", name.c_str());
-    fonts_.emplace(key, FontPtr(font));  // a failure is remembered too
-    return font;
-  }
-
-  void flush() {
-    if (!indices_.empty()) {
-      SDL_RenderGeometry(renderer_, batchSdlTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                         indices_.data(), static_cast<int>(indices_.size()));
-    }
-    vertices_.clear();
-    indices_.clear();
-  }
-
   std::shared_ptr<Video> video_;
   SDL_Renderer* renderer_;
   std::filesystem::path resourceDir_;
-  DisplayConfig config_;
+  std::shared_ptr<SdlFontCache> fonts_;
+  std::shared_ptr<const Viewport> viewport_;
+  std::shared_ptr<Viewport> ownViewport_;  // the same object as viewport_ when the backend follows the output
+  std::optional<std::uint64_t> seenRevision_;
   DisplayMetrics metrics_;
+  Affine toTarget_;
+  bool doubleResolution_ = false;
 
   std::unordered_map<TextureId, Texture> textures_;
   // By path: [0] as asked, [1] with the double-resolution twin wanted.
   std::unordered_map<std::string, TextureId> imageLookups_[2];
   std::unordered_set<std::string> failedImages_[2];
   std::unordered_map<std::string, TextureId> textLookups_;  // font, pixel size, text
-  std::map<std::pair<std::string, int>, FontPtr> fonts_;
   TextureId nextId_ = 1;
   std::uint64_t frame_ = 0;
+  std::uint64_t generation_ = 0;
   std::int64_t memoryBytes_ = 0;
-
-  std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;
-  TextureId batchTexture_ = 0;
-  SDL_Texture* batchSdlTexture_ = nullptr;
   bool clippedOut_ = false;
 };
 
@@ -354,8 +342,21 @@ class SdlWindowImpl final : public SdlWindow {
   std::string rendererName() const override { return video_->rendererName; }
 
   std::unique_ptr<RenderBackend> createRenderBackend(std::filesystem::path resourceDir,
+                                                     std::shared_ptr<const Viewport> viewport) override {
+    return std::make_unique<SdlRenderBackend>(video_, std::move(resourceDir), std::move(viewport), nullptr);
+  }
+
+  std::unique_ptr<RenderBackend> createRenderBackend(std::filesystem::path resourceDir,
                                                      DisplayConfig config) override {
-    return std::make_unique<SdlRenderBackend>(video_, std::move(resourceDir), std::move(config));
+    const Size out = video_->outputSize();
+    auto own = std::make_shared<Viewport>(std::move(config), std::max(1.0, out.width), std::max(1.0, out.height));
+    return std::make_unique<SdlRenderBackend>(video_, std::move(resourceDir), own, own);
+  }
+
+  std::unique_ptr<TextMeasurer> createTextMeasurer(std::filesystem::path resourceDir,
+                                                   std::shared_ptr<const Viewport> viewport) override {
+    return makeSdlTextMeasurer(video_->fontsFor(resourceDir),
+                               [viewport = std::move(viewport)] { return viewport->metrics().scale; });
   }
 
   bool saveScreenshot(const std::filesystem::path& file) override {

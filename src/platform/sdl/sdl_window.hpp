@@ -6,11 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "platform/platform.hpp"
-#include "platform/render.hpp"
+#include "platform/display_config.hpp"
+#include "platform/render_backend.hpp"
+#include "platform/text_measurer.hpp"
 #include "platform/types.hpp"
 
 namespace platform {
+
+class Viewport;
 
 struct WindowOptions {
   int width = 960;  // window size in screen coordinates
@@ -38,11 +41,17 @@ class SdlWindow {
   [[nodiscard]] virtual std::uint32_t windowId() const = 0;
   [[nodiscard]] virtual std::string rendererName() const = 0;
 
-  // A backend drawing into this window: content coordinates letterboxed and centred by computeDisplayMetrics,
-  // bars outside the content area black, images and fonts read from `resourceDir`. It shares the renderer, so
-  // it may outlive the window object safely.
+  // A backend drawing into this window: content coordinates letterboxed and centred as `viewport` says (the
+  // frame loop resizes it with the window), bars outside the content area black, images and fonts read from
+  // `resourceDir`. It shares the renderer, so it may outlive the window object safely.
+  virtual std::unique_ptr<RenderBackend> createRenderBackend(std::filesystem::path resourceDir,
+                                                             std::shared_ptr<const Viewport> viewport) = 0;
+  // The same with a viewport of its own that follows the renderer's output size (for use without a frame loop).
   virtual std::unique_ptr<RenderBackend> createRenderBackend(std::filesystem::path resourceDir,
                                                              DisplayConfig config) = 0;
+  // Text metrics from the same fonts as the backends' text, at the viewport's current scale.
+  virtual std::unique_ptr<TextMeasurer> createTextMeasurer(std::filesystem::path resourceDir,
+                                                           std::shared_ptr<const Viewport> viewport) = 0;
 
   // Writes what has been drawn since the last present() as a PNG; false (and the reason on stderr) on failure.
   virtual bool saveScreenshot(const std::filesystem::path& file) = 0;

@@ -104,5 +104,7 @@ inline std::string colorNotHTML(std::string_view text) {
 // Toolkit: scroll definitions (English).
 inline constexpr const char* kScrollContentRequired = "ScrollComponentDef: content required!";
 inline constexpr const char* kScrollContentBoundsRequired = "ScrollComponentDef: contentBounds required!";
+inline constexpr const char* kScrollListTypeRequired = "ScrollListDef: type required!";
+inline constexpr const char* kScrollListContentBoundsRequired = "ScrollListDef: contentBounds required!";
 
 }  // namespace vandrel::messages

@@ -8,7 +8,17 @@
 namespace vandrel {
 
 bool TableToXMLFilePersistence::saveTable(const Table& table) {
-  return XMLWriter::writeXMLFile(path_, TableToXMLNode().tableToXMLNode(table), open_).ok;
+  return XMLWriter::writeXMLFile(path_, TableToXMLNode().tableToXMLNode(table)).ok;
+}
+
+std::string TableToXMLFilePersistence::documentFromTable(const Table& table) {
+  return XMLWriter::toXMLDocument(TableToXMLNode().tableToXMLNode(table));
+}
+
+std::optional<Table> TableToXMLFilePersistence::tableFromDocument(std::string_view text) {
+  const std::optional<XMLNode> node = XMLParser::parseXMLText(text);
+  if (!node) return std::nullopt;
+  return XMLNodeToTable().xmlNodeToTable(*node);
 }
 
 std::optional<Table> TableToXMLFilePersistence::loadTable() {

@@ -247,9 +247,8 @@ void ContentPositionController::bounceX() {
   xTransition_.cancel();
   const double length = contentWidth();
   double target;
-  if (length < view_.width) {
-    target = hasStopPoints() ? stopPoints_->front() : view_.x;
-  } else if (xState_ == EdgeState::Right) {
+  // Content shorter than the view goes back to its start from either side.
+  if (length < view_.width || xState_ == EdgeState::Right) {
     target = hasStopPoints() ? stopPoints_->front() : view_.x;
   } else {
     target = hasStopPoints() ? stopPoints_->back() : view_.x + view_.width - length;
@@ -272,9 +271,7 @@ void ContentPositionController::bounceY() {
   yTransition_.cancel();
   const double length = contentHeight();
   double target;
-  if (length < view_.height) {
-    target = hasStopPoints() ? stopPoints_->front() : view_.y;
-  } else if (yState_ == EdgeState::Bottom) {
+  if (length < view_.height || yState_ == EdgeState::Bottom) {
     target = hasStopPoints() ? stopPoints_->front() : view_.y;
   } else {
     target = hasStopPoints() ? stopPoints_->back() : view_.y + view_.height - length;

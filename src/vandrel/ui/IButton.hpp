@@ -5,13 +5,14 @@
 
 #include "platform/handle.hpp"
 #include "vandrel/ui/ButtonEvent.hpp"
+#include "vandrel/ui/IScrollListItem.hpp"
 #include "vandrel/ui/PlatformInput.hpp"
 
 namespace vandrel::ui {
 
-class IButton {
+class IButton : public IScrollListItem {
  public:
-  virtual ~IButton() = default;
+  ~IButton() override = default;
 
   [[nodiscard]] virtual bool isSwitchButton() const = 0;
   virtual void setSwitchButton(bool on) = 0;
@@ -24,8 +25,8 @@ class IButton {
   virtual void setTouchPropagationEnabled(bool on) = 0;
   [[nodiscard]] virtual bool isTouchPropagationEnabled() const = 0;
   // A touch handed in from outside: nullopt when not handled, else whether it was consumed.
-  virtual std::optional<bool> touch(const TouchEvent& event) = 0;
-  virtual void setScrollListBehaviour(bool on) = 0;
+  std::optional<bool> touch(const TouchEvent& event) override = 0;
+  void setScrollListBehaviour(bool on) override = 0;
 
   // "button" events, in registration order.
   [[nodiscard]] virtual platform::Handle addButtonListener(std::function<void(const ButtonEvent&)> listener) = 0;

@@ -135,14 +135,8 @@ std::string toXMLDocument(const XMLNode& node) {
 }
 
 FileResult writeXMLFile(const std::filesystem::path& path, const XMLNode& node) {
-  return writeXMLFile(path, node, platform::openFileSink);
-}
-
-FileResult writeXMLFile(const std::filesystem::path& path, const XMLNode& node,
-                        const platform::FileSinkFactory& open) {
-  const std::string document = toXMLDocument(node);
-  if (!platform::writeFileAtomic(path, document, open)) return {false, path.string() + ": cannot be written"};
-  return {true, {}};
+  platform::WriteResult written = platform::writeFileAtomic(path, toXMLDocument(node));
+  return {written.ok, std::move(written.message)};
 }
 
 }  // namespace vandrel::XMLWriter

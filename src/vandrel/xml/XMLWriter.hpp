@@ -32,11 +32,9 @@ std::string toXMLArgs(const XMLAttributes& attributes);
 std::string toXMLText(const XMLNode& node, int level = 0);
 // The declaration, a line feed and the element text at level 0.
 std::string toXMLDocument(const XMLNode& node);
-// Replaces the file as a whole through the atomic write: a failed write leaves the old file intact.
+// Replaces the file as a whole through the atomic write: a failed write leaves the old file intact and gives
+// the platform's message ("<path>: <system message>").
 FileResult writeXMLFile(const std::filesystem::path& path, const XMLNode& node);
-// The same through a chosen opener of the temporary file (tests make it fail midway).
-FileResult writeXMLFile(const std::filesystem::path& path, const XMLNode& node,
-                        const platform::FileSinkFactory& open);
 
 }  // namespace XMLWriter
 

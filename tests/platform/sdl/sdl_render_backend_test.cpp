@@ -7,10 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.hpp"
 #include "platform/display.hpp"
+#include "platform/headless/recording_audio_device.hpp"
+#include "platform/headless/recording_shell.hpp"
+#include "platform/platform.hpp"
+#include "platform/scene_renderer.hpp"
 #include "platform/sdl/sdl_text_measurer.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/sprite.hpp"
+#include "platform/viewport.hpp"
 #include "sdl_test_support.hpp"
 
 namespace platform {
@@ -35,8 +41,6 @@ class SdlRenderTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { sdltest::useHeadlessDrivers(); }
 
-  void TearDown() override { setTextMeasurer(nullptr); }
-
   std::filesystem::path res() const { return dir_.path() / "res"; }
 
   void open(int w, int h) {
@@ -47,7 +51,7 @@ class SdlRenderTest : public ::testing::Test {
 
   // Draws the stage and reads the frame back through a PNG screenshot.
   Picture shoot(Stage& stage) {
-    renderScene(stage, *backend_, kClear);
+    renderer_.render(stage, *backend_, kClear);
     const auto file = dir_.path() / "shot.png";
     EXPECT_TRUE(window_->saveScreenshot(file));
     window_->present();
@@ -57,7 +61,22 @@ class SdlRenderTest : public ::testing::Test {
   sdltest::TempDir dir_;
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<RenderBackend> backend_;
+  SceneRenderer renderer_;
 };
+
+// A headless platform whose Text objects are measured by `measurer`.
+std::unique_ptr<Platform> platformMeasuringWith(std::unique_ptr<TextMeasurer> measurer,
+                                                const std::filesystem::path& dir) {
+  Backends backends;
+  auto clock = std::make_unique<VirtualClock>(60.0);
+  backends.audioDevice = std::make_unique<RecordingAudioDevice>(*clock);
+  backends.clock = std::move(clock);
+  backends.shell = std::make_unique<RecordingShell>();
+  backends.textMeasurer = std::move(measurer);
+  PlatformOptions options;
+  options.resourceDir = options.documentsDir = dir;
+  return std::make_unique<Platform>(std::move(options), std::move(backends));
+}
 
 TEST_F(SdlRenderTest, DrawsShapesImagesSpritesMasksAlphaAndRotationAtScaleTwo) {
   // Quadrants: yellow | cyan over magenta | white.
@@ -146,14 +165,74 @@ TEST_F(SdlRenderTest, DrawsShapesImagesSpritesMasksAlphaAndRotationAtScaleTwo) {
   }
 }
 
+TEST_F(SdlRenderTest, RoundedRectsNestedMasksAndFadesUnderALetterbox) {
+  // 1200 × 640: scale 2 with bars of 120 px, so content x maps to pixel 2x + 120.
+  open(1200, 640);
+  auto stage = Stage::create();
+
+  auto card = RoundedRect::create(20, 20, 100, 60, 20);
+  card->setFillColor({0, 0, 1, 1});
+  card->setStrokeColor({1, 1, 0, 1});
+  card->setStrokeWidth(4);
+  stage->insert(card);
+
+  // An outer mask of 60 × 60 at (200, 50) and an inner one of 60 × 20 at (220, 50): only their intersection,
+  // x 200..230 and y 40..60, shows the green below.
+  auto outer = Group::create();
+  outer->setX(200);
+  outer->setY(50);
+  outer->setMask(Size{60, 60});
+  stage->insert(outer);
+  auto inner = Group::create();
+  inner->setX(20);
+  inner->setMask(Size{60, 20});
+  outer->insert(inner);
+  rect(*inner, -60, -40, 120, 80, {0, 1, 0, 1});
+
+  // Faded to a quarter through two levels of alpha.
+  auto fading = Group::create();
+  fading->setAlpha(0.5);
+  stage->insert(fading);
+  rect(*fading, 300, 20, 40, 40, {1, 1, 1, 1})->setAlpha(0.5);
+
+  // Drawn in the bar to the left of the content area: the screen is wider than the content.
+  rect(*stage, -50, 100, 20, 20, {1, 0, 0, 1});
+
+  const Picture shot = shoot(*stage);
+  ASSERT_TRUE(shot.valid());
+  ASSERT_EQ(shot.width(), 1200);
+  const auto at = [&](double x, double y) {
+    return shot.at(static_cast<int>(std::lround(2 * x + 120)), static_cast<int>(std::lround(2 * y)));
+  };
+  struct Probe {
+    const char* what;
+    double x, y;  // content coordinates
+    Rgb expected;
+  };
+  const Probe probes[] = {
+      {"rounded fill", 70, 50, {0, 0, 255}},
+      {"straight edge of the stroke", 70, 21.5, {255, 255, 0}},
+      {"outside the rounded corner", 21.5, 21.5, kClearRgb},
+      {"inside the corner arc, on the stroke", 27, 27, {255, 255, 0}},
+      {"both masks", 215, 50, {0, 255, 0}},
+      {"outer mask only", 215, 70, kClearRgb},
+      {"inner mask only", 240, 50, kClearRgb},
+      {"in the left bar", -40, 110, {255, 0, 0}},
+  };
+  for (const Probe& p : probes) EXPECT_TRUE(near(at(p.x, p.y), p.expected)) << p.what;
+  // A quarter of white over the clear colour: 51 + (255 - 51) / 4.
+  EXPECT_TRUE(near(at(320, 40), {102, 102, 102}, 4)) << "faded";
+}
+
 TEST_F(SdlRenderTest, TextIsDrawnAtDeviceResolutionWithinItsMeasuredBox) {
   const auto font = sdltest::fixtureFont();
   if (!font) GTEST_SKIP() << "no TrueType font to build the fixture from";
   std::filesystem::create_directories(res() / "fonts");
   std::filesystem::copy_file(*font, res() / "fonts/system.ttf");
   open(960, 640);
-  auto measurer = makeSdlTextMeasurer(res(), 2);
-  setTextMeasurer(measurer.get());
+  // The window's measurer shares the backend's fonts and measures at the viewport's scale (2 at 960 × 640).
+  auto viewport = std::make_shared<Viewport>(DisplayConfig{}, 960, 640);
+  const auto platform = platformMeasuringWith(window_->createTextMeasurer(res(), viewport), dir_.path());
 
   auto stage = Stage::create();
   auto text = Text::create("HHHH", 20, 100, "", 20);

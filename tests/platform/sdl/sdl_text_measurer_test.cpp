@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sdl/sdl_font_cache.hpp"
 #include "sdl_test_support.hpp"
 
 namespace platform {

@@ -200,21 +200,28 @@ TEST_F(TablePersistence, NothingToLoad) {
   EXPECT_THROW(TableToXMLFilePersistence(file()).loadTable(), XMLParseError);
 }
 
-TEST_F(TablePersistence, WriteCutOffMidwayLeavesTheOldFileWhole) {
+// A cut-off write is the atomic helper's (platform files tests) and the inventory's (its tests); here the
+// persistence passes the failure on.
+TEST_F(TablePersistence, FailedSaveLeavesTheOldFileWholeAndSaysWhy) {
   const Table old = Table::create();
   old.set("stars", 12);
   ASSERT_TRUE(TableToXMLFilePersistence(file()).saveTable(old));
   const std::string before = read(file());
   const Table next = Table::create();
   next.set("stars", 99);
-
-  EXPECT_FALSE(TableToXMLFilePersistence(file(), testsupport::halfway(false)).saveTable(next));
+  const std::filesystem::path occupied = file().parent_path() / "occupied";
+  std::filesystem::create_directory(occupied);
+  write(occupied / "inside", "x");
+  EXPECT_FALSE(TableToXMLFilePersistence(occupied).saveTable(next));
+  EXPECT_FALSE(TableToXMLFilePersistence(file().parent_path() / "absent" / "f.xml").saveTable(next));
   EXPECT_EQ(read(file()), before);
 
-  EXPECT_EXIT(TableToXMLFilePersistence(file(), testsupport::halfway(true)).saveTable(next),
-              ::testing::KilledBySignal(SIGKILL), "");
-  EXPECT_EQ(read(file()), before);
-  EXPECT_EQ(TableToXMLFilePersistence(file()).loadTable()->get("stars"), Value(12));
+  const FileResult missing = XMLWriter::writeXMLFile(file().parent_path() / "absent" / "f.xml", XMLNode{"a"});
+  EXPECT_FALSE(missing.ok);
+  EXPECT_EQ(missing.message, (file().parent_path() / "absent" / "f.xml").string() + ": No such file or directory");
+  const FileResult folder = XMLWriter::writeXMLFile(occupied, XMLNode{"a"});
+  EXPECT_FALSE(folder.ok);
+  EXPECT_EQ(folder.message, occupied.string() + ": Is a directory");
 }
 
 }  // namespace

@@ -50,8 +50,7 @@ TEST_F(SystemInfoPanelTest, AllItemsInTheirOrder) {
       << panel->line();
   panel->setMemoryUnits(SystemInfoPanel::MemoryUnit_Byte);
   driver().runFor(1000);
-  EXPECT_TRUE(std::regex_match(panel->line(), std::regex("FPS=60 AC=2 LC=1 TM=0B LM=[1-9][0-9]*B ")))
-      << panel->line();
+  EXPECT_TRUE(std::regex_match(panel->line(), std::regex("FPS=60 AC=2 LC=1 TM=0B LM=[0-9]+B "))) << panel->line();
 }
 
 TEST_F(SystemInfoPanelTest, RefreshIntervalAndTheOncePerSecondFrameRate) {

@@ -338,6 +338,7 @@ TEST_F(ScrollComponentTest, ATouchCallbackThatDestroysTheComponentIsSafe) {
   EXPECT_EQ(runtime().focus(), nullptr);
   driver_.runFor(1500);
   EXPECT_EQ(driver_.platform().transitions().size(), 0u);
+  EXPECT_EQ(runtime().frameListenerCount(), 0u);
 }
 
 TEST_F(ScrollComponentTest, DestroyMidBounceCancelsTheMotion) {

@@ -45,6 +45,9 @@ void EventsManager::addVandraGlobalEventListener(const std::optional<std::string
 
 void EventsManager::add(std::string_view prefix, const std::optional<std::string>& eventName,
                         const ListenerPtr& listener, const GroupPath& groupPath) {
+  if (prefix != EVENT_TYPE_PREFIX_USER && prefix != EVENT_TYPE_PREFIX_VANDRA) {
+    throw platform::ContractError(messages::valueNotSupported(prefix));
+  }
   if (!eventName) throw platform::ContractError(messages::kEventNameNil);
   if (!listener) throw platform::ContractError(messages::kListenerNil);
   if (groupPath && groupPath->empty()) throw platform::ContractError(messages::kListenerGroupPathEmpty);
@@ -124,7 +127,7 @@ void EventsManager::removeByKind(const ListenerPtr& listener) {
   } else if (key->starts_with(EVENT_TYPE_PREFIX_USER)) {
     removeEventListener(listener);
   } else {
-    throw platform::ContractError(messages::valueNotSupported(*key));
+    throw platform::ContractError(messages::kNoSupportedPrefix);
   }
 }
 

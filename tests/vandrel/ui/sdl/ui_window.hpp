@@ -41,7 +41,6 @@ class UiWindow {
     options.pixelHeight = height;
     platform_ = std::make_unique<platform::Platform>(std::move(options), std::move(backends));
   }
-  ~UiWindow() { platform::setTextMeasurer(nullptr); }
 
   platform::Platform& platform() { return *platform_; }
   platform::Stage& stage() { return platform_->stage(); }

@@ -12,17 +12,20 @@
 namespace platform {
 
 class Runtime;
+class Viewport;
 
-struct HostOptions {
+struct FrameLoopOptions {
   DeviceProfile profile = DeviceProfile::Desktop;  // Escape is the "back" key under the Android profile only
-  DisplayConfig display;
+  // The display's live figures the pointer is mapped by; null: the platform's, from run() on (before that,
+  // pointer positions pass as they are).
+  std::shared_ptr<const Viewport> viewport;
   std::optional<std::int64_t> frames;  // exit after this many frames (automation)
   std::filesystem::path screenshot;    // when set, a PNG of the last frame is written there
 };
 
-class SdlHost {
+class SdlFrameLoop {
  public:
-  virtual ~SdlHost() = default;
+  virtual ~SdlFrameLoop() = default;
 
   // Turns the pending window events into runtime input: the left mouse button is touch 1 ("began", "moved",
   // "ended"; leaving the window while pressed ends it), Escape is the "back" key under the Android profile,
@@ -30,14 +33,15 @@ class SdlHost {
   // sent once per change), closing the window "applicationExit". False once the program should end.
   virtual bool pumpEvents(Runtime& runtime) = 0;
 
-  // Sends "applicationStart", then runs frames (events, step, draw, present) at the display configuration's
-  // frame rate, paced with SDL_Delay on top of vsync when the renderer has it, until the window closes or the
-  // frame count is reached; tells the platform when the drawable size changes; writes the screenshot after
-  // the last frame and sends "applicationExit" before it returns. Returns the exit status: 0, or 1 when the
-  // screenshot could not be written.
+  // Sends "applicationStart", then runs frames (events, step, draw, present) at the frame rate of the
+  // platform's display configuration, paced with SDL_Delay on top of vsync when the renderer has it, until the
+  // window closes or the frame count is reached; tells the platform when the drawable size changes (its viewport,
+  // and with it every consumer of the display metrics, follows); writes the screenshot after the last frame and
+  // sends "applicationExit" before it returns. Returns the exit status: 0, or 1 when the screenshot could not be
+  // written.
   virtual int run(Platform& platform) = 0;
 };
 
-std::unique_ptr<SdlHost> makeSdlHost(SdlWindow& window, HostOptions options);
+std::unique_ptr<SdlFrameLoop> makeSdlFrameLoop(SdlWindow& window, FrameLoopOptions options);
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 // Window events turned into runtime input: mouse as touch 1 through the letterbox, Escape as the Android back
 // key, and the application life cycle.
-#include "platform/sdl/sdl_host.hpp"
+#include "platform/sdl/sdl_frame_loop.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "platform/platform.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl/sdl_audio_device.hpp"
+#include "platform/viewport.hpp"
 #include "sdl_test_support.hpp"
 
 using sdltest::near;
@@ -68,9 +69,12 @@ class SdlHostTest : public ::testing::Test {
 
   void open(int w, int h, DeviceProfile profile) {
     window_ = openSdlWindow(WindowOptions{.width = w, .height = h, .softwareRenderer = true, .hidden = true});
-    HostOptions options;
+    FrameLoopOptions options;
     options.profile = profile;
-    host_ = makeSdlHost(*window_, options);
+    const Size drawable = window_->drawableSize();
+    viewport_ = std::make_shared<Viewport>(DisplayConfig{}, drawable.width, drawable.height);
+    options.viewport = viewport_;
+    host_ = makeSdlFrameLoop(*window_, options);
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // what opening the window reported
     listeners_.push_back(runtime_.addTouchListener([this](const TouchEvent& e) {
@@ -96,7 +100,8 @@ class SdlHostTest : public ::testing::Test {
   std::shared_ptr<Stage> stage_ = Stage::create();
   Runtime runtime_{clock_, *stage_};
   std::unique_ptr<SdlWindow> window_;
-  std::unique_ptr<SdlHost> host_;
+  std::shared_ptr<Viewport> viewport_;
+  std::unique_ptr<SdlFrameLoop> host_;
   std::vector<Handle> listeners_;
   std::vector<std::string> log_;
 };
@@ -202,10 +207,10 @@ TEST(SdlHostRunTest, RunsTheFrameCountThenWritesTheScreenshotAndExits) {
       platform.runtime().addSystemListener([&](const SystemEvent& e) { log.emplace_back(nameOf(e.type)); });
 
   const auto shot = dir.path() / "last.png";
-  HostOptions hostOptions;
+  FrameLoopOptions hostOptions;
   hostOptions.frames = 3;
   hostOptions.screenshot = shot;
-  auto host = makeSdlHost(*window, hostOptions);
+  auto host = makeSdlFrameLoop(*window, hostOptions);
   window->resize(960, 640);
   EXPECT_EQ(host->run(platform), 0);
   EXPECT_EQ(log, (std::vector<std::string>{"applicationStart", "frame", "frame", "frame", "applicationExit"}));
@@ -216,6 +221,65 @@ TEST(SdlHostRunTest, RunsTheFrameCountThenWritesTheScreenshotAndExits) {
   EXPECT_EQ(picture.width(), 960);
   EXPECT_TRUE(near(picture.at(20, 20), {255, 0, 0}));
   EXPECT_TRUE(near(picture.at(60, 20), {0, 0, 0}));
+}
+
+TEST(SdlHostRunTest, AResizedWindowMovesEveryConsumerOfTheDisplayMetrics) {
+  sdltest::useHeadlessDrivers();
+  sdltest::TempDir dir;
+  auto window =
+      openSdlWindow(WindowOptions{.width = 960, .height = 640, .softwareRenderer = true, .hidden = true});
+  // One viewport for the platform, the backend, the text measurer and the pointer mapping.
+  auto viewport = std::make_shared<Viewport>(DisplayConfig{}, 960, 640);
+  Backends backends;
+  backends.clock = std::make_unique<VirtualClock>();
+  backends.audioDevice = makeSilentAudioDevice();
+  backends.shell = std::make_unique<RecordingShell>();
+  backends.renderer = window->createRenderBackend(dir.path(), viewport);
+  backends.textMeasurer = window->createTextMeasurer(dir.path(), viewport);
+  PlatformOptions platformOptions;
+  platformOptions.resourceDir = platformOptions.documentsDir = dir.path();
+  platformOptions.viewport = viewport;
+  Platform platform(std::move(platformOptions), std::move(backends));
+  for (const auto& [left, colour] : {std::pair{0.0, Color{1, 0, 0, 1}}, std::pair{-50.0, Color{0, 1, 0, 1}}}) {
+    auto r = Rect::create(left, 0, 20, 20);
+    r->setFillColor(colour);
+    platform.stage().insert(r);
+  }
+
+  window->resize(1200, 640);  // scale 2 with bars of 120 px: the screen's left edge is content x = -60
+  const auto shot = dir.path() / "resized.png";
+  FrameLoopOptions loopOptions;
+  loopOptions.frames = 1;
+  loopOptions.screenshot = shot;
+  ASSERT_EQ(makeSdlFrameLoop(*window, loopOptions)->run(platform), 0);
+
+  EXPECT_EQ(viewport->pixelWidth(), 1200);
+  EXPECT_EQ(platform.metrics().screenOriginX, -60);
+  EXPECT_EQ(platform.screenBounds(), (Bounds{-60, 0, 540, 320}));
+  const auto picture = sdltest::Picture::load(shot);
+  ASSERT_TRUE(picture.valid());
+  EXPECT_EQ(picture.width(), 1200);
+  EXPECT_TRUE(near(picture.at(140, 20), {255, 0, 0})) << "content (10, 10)";
+  EXPECT_TRUE(near(picture.at(40, 20), {0, 255, 0})) << "content (-40, 10), in the bar";
+  EXPECT_TRUE(near(picture.at(100, 20), {0, 0, 0})) << "the bar";
+
+  // The pointer is mapped through the same figures.
+  std::vector<std::string> touches;
+  auto listener = platform.runtime().addTouchListener([&](const TouchEvent& e) {
+    touches.push_back(std::string(nameOf(e.phase)) + " " + number(e.x) + " " + number(e.y));
+    return false;
+  });
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  FrameLoopOptions pointerOptions;
+  pointerOptions.viewport = viewport;
+  auto pointer = makeSdlFrameLoop(*window, pointerOptions);
+  for (SDL_Event e : {mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 120, 0),
+                      mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1080, 640)}) {
+    SDL_PushEvent(&e);
+  }
+  EXPECT_TRUE(pointer->pumpEvents(platform.runtime()));
+  EXPECT_EQ(touches, (std::vector<std::string>{"began 0 0", "ended 480 320"}));
 }
 
 }  // namespace

@@ -1,20 +1,21 @@
-#include "platform/sdl/sdl_host.hpp"
+#include "platform/sdl/sdl_frame_loop.hpp"
 
 #include <SDL.h>
 
 #include <utility>
 
-#include "platform/display_metrics.hpp"
 #include "platform/runtime.hpp"
+#include "platform/viewport.hpp"
 
 namespace platform {
 namespace {
 
 constexpr int kTouchId = 1;
 
-class SdlHostImpl final : public SdlHost {
+class SdlFrameLoopImpl final : public SdlFrameLoop {
  public:
-  SdlHostImpl(SdlWindow& window, HostOptions options) : window_(window), options_(std::move(options)) {}
+  SdlFrameLoopImpl(SdlWindow& window, FrameLoopOptions options)
+      : window_(window), options_(std::move(options)), viewport_(options_.viewport.get()) {}
 
   bool pumpEvents(Runtime& runtime) override {
     if (done_) return false;
@@ -27,18 +28,20 @@ class SdlHostImpl final : public SdlHost {
 
   int run(Platform& platform) override {
     Runtime& runtime = platform.runtime();
+    if (!options_.viewport) viewport_ = &platform.viewport();
     runtime.injectSystem(SystemEventType::Start);
-    const double fps = options_.display.fps > 0 ? options_.display.fps : 60;
+    const double fps = platform.viewport().config().fps > 0 ? platform.viewport().config().fps : 60;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const auto period = static_cast<Uint64>(static_cast<double>(frequency) / fps);
     Uint64 deadline = SDL_GetPerformanceCounter() + period;
     std::int64_t frame = 0;
 
     while (pumpEvents(runtime)) {
-      // Resizing keeps the letterbox: the backend follows by itself, the platform's figures are told here.
+      // Resizing keeps the letterbox: the platform's viewport is told, and all that maps content follows it.
       const Size drawable = window_.drawableSize();
+      const Viewport& viewport = platform.viewport();
       if (drawable.width > 0 && drawable.height > 0 &&
-          (drawable.width != platform.options().pixelWidth || drawable.height != platform.options().pixelHeight)) {
+          (drawable.width != viewport.pixelWidth() || drawable.height != viewport.pixelHeight())) {
         platform.setPixelSize(drawable.width, drawable.height);
       }
       platform.step();
@@ -70,10 +73,8 @@ class SdlHostImpl final : public SdlHost {
     const Size drawable = window_.drawableSize();
     const Size win = window_.windowSize();
     if (drawable.width <= 0 || drawable.height <= 0 || win.width <= 0 || win.height <= 0) return {};
-    const DisplayMetrics m = computeDisplayMetrics(options_.display, drawable.width, drawable.height);
-    const double px = mx * drawable.width / win.width;
-    const double py = my * drawable.height / win.height;
-    return {m.screenOriginX + px * m.contentScaleX, m.screenOriginY + py * m.contentScaleY};
+    const Point pixel{mx * drawable.width / win.width, my * drawable.height / win.height};
+    return viewport_ ? viewport_->metrics().pixelsToContent(pixel) : pixel;
   }
 
   bool insideWindow(int mx, int my) const {
@@ -176,7 +177,8 @@ class SdlHostImpl final : public SdlHost {
   }
 
   SdlWindow& window_;
-  HostOptions options_;
+  FrameLoopOptions options_;
+  const Viewport* viewport_;
   bool pressed_ = false;
   bool suspended_ = false;
   bool done_ = false;  // "applicationExit" was sent
@@ -185,8 +187,8 @@ class SdlHostImpl final : public SdlHost {
 
 }  // namespace
 
-std::unique_ptr<SdlHost> makeSdlHost(SdlWindow& window, HostOptions options) {
-  return std::make_unique<SdlHostImpl>(window, std::move(options));
+std::unique_ptr<SdlFrameLoop> makeSdlFrameLoop(SdlWindow& window, FrameLoopOptions options) {
+  return std::make_unique<SdlFrameLoopImpl>(window, std::move(options));
 }
 
 }  // namespace platform

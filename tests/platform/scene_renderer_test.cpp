@@ -1,5 +1,5 @@
 // The drawing traversal against a backend that records what it is asked to do.
-#include "platform/scene_render.hpp"
+#include "platform/scene_renderer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +47,10 @@ class RecordingBackend final : public RenderBackend {
     return TextureInfo{100, 64, 16};
   }
   void collectUnusedTextures() override { log.push_back("collect"); }
+  std::uint64_t generation = 0;
+  std::uint64_t textureGeneration() const override { return generation; }
+  Affine toTarget;
+  Affine contentToTarget() const override { return toTarget; }
   std::int64_t textureMemoryBytes() const override { return 0; }
   void beginFrame(Color clear) override { log.push_back("begin " + num(clear.r) + "," + num(clear.a)); }
   void setClip(const std::optional<Bounds>& r) override {
@@ -74,15 +78,18 @@ class RecordingBackend final : public RenderBackend {
 std::vector<Color> colourRuns(const std::vector<Vertex>& vertices) {
   std::vector<Color> out;
   for (const auto& v : vertices) {
-    if (out.empty() || !(out.back() == v.color)) out.push_back(v.color);
+    if (out.empty() || !(out.back() == toColor(v.color))) out.push_back(toColor(v.color));
   }
   return out;
 }
 
+// Equal within the 8-bit rounding of vertex colours.
 bool near(const Color& a, const Color& b) {
-  return std::abs(a.r - b.r) < 1e-6f && std::abs(a.g - b.g) < 1e-6f && std::abs(a.b - b.b) < 1e-6f &&
-         std::abs(a.a - b.a) < 1e-6f;
+  constexpr float step = 0.5f / 255 + 1e-6f;
+  return std::abs(a.r - b.r) < step && std::abs(a.g - b.g) < step && std::abs(a.b - b.b) < step &&
+         std::abs(a.a - b.a) < step;
 }
+bool near(const VertexColor& a, const Color& b) { return near(toColor(a), b); }
 
 std::shared_ptr<Rect> filled(double l, double t, double w, double h, Color c) {
   auto r = Rect::create(l, t, w, h);
@@ -116,7 +123,7 @@ TEST(SceneRender, OrderAlphaAndVisibility) {
   stage->insert(filled(80, 0, 10, 10, {0, 1, 1, 1}));  // inserted later, still below the overlay
 
   RecordingBackend backend;
-  renderScene(*stage, backend, {0.25f, 0, 0, 1});
+  SceneRenderer().render(*stage, backend, {0.25f, 0, 0, 1});
   const auto runs = colourRuns(backend.allVertices());
   const std::vector<Color> expected = {{1, 0, 0, 0.8f}, {0, 1, 0, 0.25f}, {0, 0, 1, 0.25f},
                                        {1, 1, 0, 1},    {0, 1, 1, 1},     {1, 1, 1, 1}};
@@ -130,10 +137,10 @@ TEST(SceneRender, OrderAlphaAndVisibility) {
   g->setX(100);
   g->setY(200);
   backend = RecordingBackend{};
-  renderScene(*stage, backend, {});
+  SceneRenderer().render(*stage, backend, {});
   const auto vs = backend.allVertices();
   const auto green = std::find_if(
-      vs.begin(), vs.end(), [](const Vertex& v) { return v.color.g == 1 && v.color.r == 0 && v.color.b == 0; });
+      vs.begin(), vs.end(), [](const Vertex& v) { return v.color.g == 255 && v.color.r == 0 && v.color.b == 0; });
   ASSERT_NE(green, vs.end());
   EXPECT_EQ(green->x, 120);
   EXPECT_EQ(green->y, 200);
@@ -161,7 +168,7 @@ TEST(SceneRender, TexturedQuadsBatchByTexture) {
 
   RecordingBackend backend;
   backend.images = {{"a.png", {1, 20, 10}}, {"b.png", {2, 40, 20}}};
-  renderScene(*stage, backend, {});
+  SceneRenderer().render(*stage, backend, {});
   EXPECT_EQ(backend.log, (std::vector<std::string>{"begin 1,1", "draw 1 8", "draw 2 4", "draw 1 4", "draw 100 4",
                                                    "end", "collect"}));
   ASSERT_EQ(backend.imageRequests.size(), 6u);
@@ -223,7 +230,7 @@ TEST(SceneRender, MasksSetIntersectAndRestoreTheClip) {
   stage->insert(filled(200, 0, 5, 5, {1, 1, 1, 1}));
 
   RecordingBackend backend;
-  renderScene(*stage, backend, {});
+  SceneRenderer().render(*stage, backend, {});
   EXPECT_EQ(backend.log, (std::vector<std::string>{"begin 1,1", "clip 10,20,110,70", "draw 0 4",
                                                    "clip 60,20,110,30", "draw 0 4", "clip 10,20,110,70",
                                                    "draw 0 4", "clip none", "draw 0 4", "end", "collect"}));
@@ -234,7 +241,7 @@ TEST(SceneRender, MasksSetIntersectAndRestoreTheClip) {
   outer->setY(0);
   inner->removeSelf();
   backend = RecordingBackend{};
-  renderScene(*stage, backend, {});
+  SceneRenderer().render(*stage, backend, {});
   EXPECT_EQ(backend.log[1], "clip -50,0,0,100");
 }
 
@@ -242,7 +249,8 @@ double distance(const Vertex& v, Point c) { return std::hypot(v.x - c.x, v.y - c
 
 std::vector<Vertex> ofColour(const std::vector<Vertex>& vs, const Color& c) {
   std::vector<Vertex> out;
-  std::copy_if(vs.begin(), vs.end(), std::back_inserter(out), [&](const Vertex& v) { return v.color == c; });
+  std::copy_if(vs.begin(), vs.end(), std::back_inserter(out),
+               [&](const Vertex& v) { return v.color == toVertexColor(c); });
   return out;
 }
 
@@ -264,7 +272,7 @@ TEST(SceneRender, CirclesAreRoundAtDoubleResolutionAndStrokeInside) {
     circle->setStrokeWidth(c.strokeWidth);
     g->insert(circle);
     RecordingBackend backend;
-    renderScene(*stage, backend, {});
+    SceneRenderer().render(*stage, backend, {});
     const auto vs = backend.allVertices();
     const double r = c.radius * c.groupScale;
     const double band = std::min(c.strokeWidth, c.radius) * c.groupScale;
@@ -315,7 +323,7 @@ TEST(SceneRender, RectangleStrokeAndTransparentParts) {
     r->setStrokeWidth(c.strokeWidth);
     stage->insert(r);
     RecordingBackend backend;
-    renderScene(*stage, backend, {});
+    SceneRenderer().render(*stage, backend, {});
     const auto vs = backend.allVertices();
     EXPECT_EQ(ofColour(vs, fill).size(), c.fillVertices) << c.what;
     const auto band = ofColour(vs, stroke);
@@ -337,7 +345,7 @@ TEST(SceneRender, RoundedRectStaysInsideItsBox) {
   auto pill = RoundedRect::create(0, 100, 30, 10, 50);  // radius beyond half the height: a pill
   stage->insert(pill);
   RecordingBackend backend;
-  renderScene(*stage, backend, {});
+  SceneRenderer().render(*stage, backend, {});
   const auto vs = backend.allVertices();
   ASSERT_FALSE(vs.empty());
   float left = 1e9f, right = -1e9f;
@@ -366,6 +374,57 @@ TEST(SceneRender, SubtreeDrawnInsideACallersFrame) {
   EXPECT_EQ(backend.log, (std::vector<std::string>{"draw 0 4"}));
   EXPECT_EQ(backend.draws[0].vertices[0].x, 100);
   EXPECT_TRUE(near(backend.draws[0].vertices[0].color, {1, 0, 0, 0.25f}));
+}
+
+TEST(SceneRender, TexturesAreHeldAcrossFramesUntilTheBackendsGenerationMoves) {
+  auto stage = Stage::create();
+  auto picture = Image::create("a.png", 10, 10);
+  stage->insert(picture);
+  auto label = Text::create("Hi", 0, 0, "", 10);
+  stage->insert(label);
+  RecordingBackend backend;
+  backend.images["a.png"] = TextureInfo{7, 10, 10};
+  SceneRenderer renderer;
+  const auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) renderer.render(*stage, backend, {});
+  };
+  frames(3);
+  EXPECT_EQ(backend.imageRequests.size(), 1u);
+  EXPECT_EQ(backend.textRequests.size(), 1u);
+  backend.generation = 1;  // a texture was dropped somewhere
+  frames(2);
+  EXPECT_EQ(backend.imageRequests.size(), 2u);
+  EXPECT_EQ(backend.textRequests.size(), 2u);
+  label->setText("Ho");  // another text, another texture
+  frames(1);
+  ASSERT_EQ(backend.textRequests.size(), 3u);
+  EXPECT_EQ(backend.textRequests.back().second, "Ho");
+  // Fully transparent: not drawn, but asked for every frame, so the backend keeps it for a fade-in.
+  picture->setAlpha(0);
+  frames(2);
+  EXPECT_EQ(backend.imageRequests.size(), 4u);
+}
+
+TEST(SceneRender, VerticesAndClipsAreInTheBackendsTargetCoordinates) {
+  auto stage = Stage::create();
+  auto masked = Group::create();
+  masked->setX(100);
+  masked->setY(50);
+  masked->setMask(Size{20, 10});
+  stage->insert(masked);
+  masked->insert(filled(-5, -5, 10, 10, {1, 0, 0, 1}));
+  RecordingBackend backend;
+  backend.toTarget = Affine{2, 0, 0, 2, 120, 0};  // scale 2 with a bar of 120 pixels
+  SceneRenderer().render(*stage, backend, {});
+  EXPECT_NE(std::find(backend.log.begin(), backend.log.end(), "clip 300,90,340,110"), backend.log.end());
+  ASSERT_EQ(backend.draws.size(), 1u);
+  float xMin = 1e9f, xMax = -1e9f;
+  for (const Vertex& v : backend.draws[0].vertices) {
+    xMin = std::min(xMin, v.x);
+    xMax = std::max(xMax, v.x);
+  }
+  EXPECT_EQ(xMin, 310);
+  EXPECT_EQ(xMax, 330);
 }
 
 }  // namespace

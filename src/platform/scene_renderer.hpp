@@ -1,7 +1,8 @@
 #pragma once
-// The drawing traversal. A SceneRenderer keeps its buffers between frames; renderScene (declared in
-// display.hpp) uses one per thread.
+// The drawing traversal of the scene graph. It keeps its batcher's buffers between frames; the platform owns
+// the one the frame loop draws with.
 #include "platform/display.hpp"
+#include "platform/draw_batcher.hpp"
 
 namespace platform {
 
@@ -17,9 +18,10 @@ class SceneRenderer final {
                   float parentAlpha = 1);
 
  private:
+  // `parentWorld` maps the parent's space to the backend's target coordinates.
   void draw(const DisplayObject& object, const Affine& parentWorld, float parentAlpha);
 
-  RenderContext context_;
+  DrawBatcher batcher_;
 };
 
 }  // namespace platform

@@ -1,0 +1,376 @@
+// The run's budgets: the frame logic of a running run (no drawing), a drawn run frame on the SDL renderer
+// against a raw SDL loop that draws the same textures at the same places, and the memory of an hour of game
+// time (216 000 frames) of runs played back to back by the scripted jumper, each to its game over.
+//
+// The run is played by the tests' scripted jumper; its planning is not timed. Prints the frame logic's median
+// (budget: under 0.1 ms), the drawn frame's ratio to the raw loop (budget: 1.1 ×) and the peak resident memory
+// after the first minute and at the end (budget: flat within 5 MB).
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/Session.hpp"
+#include "game/GameEngine.hpp"
+#include "game/RecordingRunServices.hpp"
+#include "game/ScriptedJumper.hpp"
+#include "gui/TopPanel.hpp"
+#include "platform/clock.hpp"
+#include "platform/data_modules.hpp"
+#include "platform/display.hpp"
+#include "platform/headless/recording_audio_device.hpp"
+#include "platform/headless/recording_shell.hpp"
+#include "platform/platform.hpp"
+#include "platform/runtime.hpp"
+#include "platform/sdl/sdl_text_measurer.hpp"
+#include "platform/sdl/sdl_window.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::testing::RecordingRunServices;
+using game::testing::ScriptedJumper;
+
+fs::path freshFolder(const std::string& name) {
+  const fs::path p = fs::temp_directory_path() / ("dogrun_" + name + "_" + std::to_string(::getpid()));
+  fs::remove_all(p);
+  fs::create_directories(p);
+  return p;
+}
+
+// A platform on the virtual clock over the build's resources, drawing into `renderer` when one is given.
+struct RunWorld {
+  explicit RunWorld(std::unique_ptr<platform::RenderBackend> renderer = nullptr,
+                    std::unique_ptr<platform::TextMeasurer> measurer = nullptr)
+      : documents(freshFolder("run_bench")) {
+    auto c = std::make_unique<platform::VirtualClock>(60.0);
+    clock = c.get();
+    platform::Backends backends;
+    backends.audioDevice = std::make_unique<platform::RecordingAudioDevice>(*clock);
+    backends.clock = std::move(c);
+    backends.shell = std::make_unique<platform::RecordingShell>();
+    backends.renderer = std::move(renderer);
+    backends.textMeasurer = std::move(measurer);
+    platform::PlatformOptions options;
+    options.resourceDir = DOGRUN_RES_DIR;
+    options.documentsDir = documents;
+    p = std::make_unique<platform::Platform>(std::move(options), std::move(backends));
+    game::Session::reset();
+    services = std::make_unique<RecordingRunServices>(p->files());
+    services->seed = 20261229;
+    dogs = game::readDogs(p->data().require("dogs"));
+    themes = game::readThemes(p->data().require("themes"));
+  }
+  ~RunWorld() {
+    stopRun();
+    services.reset();
+    p.reset();
+    std::error_code ec;
+    fs::remove_all(documents, ec);
+  }
+
+  // A new run of the theme, its tutorial ended by a first tap.
+  void newRun(int theme = 1) {
+    stopRun();
+    engine = game::GameEngine::create(dogs[1], themes[static_cast<std::size_t>(theme)], *services);
+    engine->onGameFinished = [this](double, int) { finished = true; };
+    finished = false;
+    p->stage().insert(engine->group());
+    engine->refreshScene();
+    engine->start();
+    jumper = std::make_unique<ScriptedJumper>(dogs[1], -0.0004, [this](bool down) {
+      p->runtime().injectTouch(down ? platform::TouchPhase::Began : platform::TouchPhase::Ended, 1, 240, 200);
+    });
+    for (int i = 0; i < 10; ++i) frame();
+    p->runtime().injectTouch(platform::TouchPhase::Began, 1, 240, 200);
+    frame();
+    p->runtime().injectTouch(platform::TouchPhase::Ended, 1, 240, 200);
+  }
+  void stopRun() {
+    if (!engine) return;
+    engine->cleanUp();
+    engine->group()->removeSelf();
+    engine.reset();
+    services->sounds.clear();
+    services->network.clear();
+    services->jumpLengths.clear();
+    services->dialogs.clear();
+  }
+  void frame() {
+    clock->advanceFrames(1);
+    p->step();
+  }
+
+  fs::path documents;
+  platform::VirtualClock* clock = nullptr;
+  std::unique_ptr<platform::Platform> p;
+  std::unique_ptr<RecordingRunServices> services;
+  std::vector<game::DogAttributes> dogs;
+  std::vector<game::ThemeAttributes> themes;
+  std::shared_ptr<game::GameEngine> engine;
+  std::unique_ptr<ScriptedJumper> jumper;
+  bool finished = false;
+};
+
+std::vector<double> g_logicTimes;
+
+// One frame of a running run: timers, transitions, sprites and the engine's frame step (dog, track, collision
+// pass, scene, panel). The jumper plans outside the timed part.
+void BM_RunFrameLogic(benchmark::State& state) {
+  RunWorld world;
+  world.newRun();
+  for (auto _ : state) {
+    world.jumper->beforeFrame(*world.engine);
+    const auto t0 = std::chrono::steady_clock::now();
+    world.frame();
+    const auto t1 = std::chrono::steady_clock::now();
+    const double seconds = std::chrono::duration<double>(t1 - t0).count();
+    state.SetIterationTime(seconds);
+    g_logicTimes.push_back(seconds * 1e3);
+    if (world.finished || world.engine->track().getMeasuredDistance() > 900) world.newRun();
+  }
+}
+BENCHMARK(BM_RunFrameLogic)->UseManualTime()->Iterations(20000)->Unit(benchmark::kMicrosecond);
+
+// ---------------------------------------------------------------------------------------- drawn frames
+
+struct TextureDeleter {
+  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+
+// What one drawn frame asked for: each textured draw's file (or text), its texture's corner coordinates
+// and its place on screen; the raw loop draws the same with plain SDL calls.
+struct DrawRecord {
+  std::string file;  // empty: a coloured shape or a text
+  SDL_FRect source{};
+  SDL_FRect target{};
+};
+
+// Passes everything to the window's backend and writes down the draws of the frames it is asked to record.
+class RecordingBackend final : public platform::RenderBackend {
+ public:
+  RecordingBackend(std::unique_ptr<platform::RenderBackend> inner, fs::path res, double scale)
+      : inner_(std::move(inner)), res_(std::move(res)), scale_(scale) {}
+  std::optional<platform::TextureInfo> imageTexture(const std::string& path, bool allowDouble) override {
+    auto info = inner_->imageTexture(path, allowDouble);
+    if (info) {
+      const fs::path p(path);
+      const std::string twin = (p.parent_path() / (p.stem().string() + "@2" + p.extension().string())).string();
+      files_[info->id] = {allowDouble && fs::exists(res_ / twin) ? twin : path, info->pixelWidth,
+                          info->pixelHeight};
+    }
+    return info;
+  }
+  std::optional<platform::TextureInfo> textTexture(const platform::TextStyle& s, const std::string& t) override {
+    return inner_->textTexture(s, t);
+  }
+  void collectUnusedTextures() override { inner_->collectUnusedTextures(); }
+  std::int64_t textureMemoryBytes() const override { return inner_->textureMemoryBytes(); }
+  void beginFrame(platform::Color clear) override {
+    if (recording) draws.clear();
+    inner_->beginFrame(clear);
+  }
+  void setClip(const std::optional<platform::Bounds>& r) override { inner_->setClip(r); }
+  void drawTriangles(platform::TextureId texture, const platform::Vertex* v, int n, const int* idx,
+                     int ni) override {
+    inner_->drawTriangles(texture, v, n, idx, ni);
+    if (!recording || n == 0) return;
+    float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y, u0 = v[0].u, u1 = v[0].u, w0 = v[0].v, w1 = v[0].v;
+    for (int i = 1; i < n; ++i) {
+      x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x), y0 = std::min(y0, v[i].y), y1 = std::max(y1, v[i].y);
+      u0 = std::min(u0, v[i].u), u1 = std::max(u1, v[i].u), w0 = std::min(w0, v[i].v), w1 = std::max(w1, v[i].v);
+    }
+    DrawRecord r;
+    const auto it = files_.find(texture);
+    if (it != files_.end()) {
+      r.file = it->second.file;
+      r.source = {u0 * it->second.w, w0 * it->second.h, (u1 - u0) * it->second.w, (w1 - w0) * it->second.h};
+    }
+    const auto s = static_cast<float>(scale_);
+    r.target = {x0 * s, y0 * s, (x1 - x0) * s, (y1 - y0) * s};
+    draws.push_back(r);
+  }
+  void endFrame() override { inner_->endFrame(); }
+
+  bool recording = false;
+  std::vector<DrawRecord> draws;
+
+ private:
+  struct File {
+    std::string file;
+    int w = 0, h = 0;
+  };
+  std::unique_ptr<platform::RenderBackend> inner_;
+  fs::path res_;
+  double scale_;
+  std::map<platform::TextureId, File> files_;
+};
+
+struct DrawnRun {
+  static DrawnRun& get() {
+    static DrawnRun d;
+    return d;
+  }
+  std::unique_ptr<platform::SdlWindow> window;
+  RecordingBackend* backend = nullptr;
+  std::unique_ptr<RunWorld> world;
+  SDL_Renderer* raw = nullptr;
+  std::vector<DrawRecord> frame;  // one recorded run frame
+  std::map<std::string, std::unique_ptr<SDL_Texture, TextureDeleter>> textures;
+  std::unique_ptr<SDL_Texture, TextureDeleter> plain;
+
+ private:
+  DrawnRun() {
+    const fs::path res = DOGRUN_RES_DIR;
+    window = platform::openSdlWindow(platform::WindowOptions{.width = 960, .height = 640, .vsync = false});
+    std::fprintf(stderr, "renderer: %s\n", window->rendererName().c_str());
+    auto rec =
+        std::make_unique<RecordingBackend>(window->createRenderBackend(res, platform::DisplayConfig{}), res, 2);
+    backend = rec.get();
+    world = std::make_unique<RunWorld>(std::move(rec), platform::makeSdlTextMeasurer(res, 2));
+    world->newRun();
+    // Play into the run, then record one frame.
+    for (int i = 0; i < 1500; ++i) {
+      world->jumper->beforeFrame(*world->engine);
+      world->frame();
+    }
+    backend->recording = true;
+    world->p->draw();
+    window->present();
+    backend->recording = false;
+    frame = backend->draws;
+    raw = SDL_GetRenderer(SDL_GetWindowFromID(window->windowId()));
+    for (const auto& d : frame) {
+      if (d.file.empty() || textures.count(d.file)) continue;
+      SDL_Texture* t = IMG_LoadTexture(raw, (res / d.file).string().c_str());
+      if (t != nullptr) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      textures[d.file].reset(t);
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    plain.reset(SDL_CreateTextureFromSurface(raw, s));
+    SDL_FreeSurface(s);
+    std::fprintf(stderr, "a run frame draws %zu textured triangles lists\n", frame.size());
+  }
+};
+
+void pump() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e) != 0) {
+  }
+}
+
+// A run frame as the game draws it: the frame's logic, then the scene graph through the SDL backend.
+void BM_RunFrameDrawn(benchmark::State& state) {
+  DrawnRun& d = DrawnRun::get();
+  for (auto _ : state) {
+    d.world->jumper->beforeFrame(*d.world->engine);
+    d.world->frame();
+    d.world->p->draw();
+    d.window->present();
+    pump();
+    if (d.world->finished) d.world->newRun();
+  }
+  state.counters["draws"] = static_cast<double>(d.frame.size());
+}
+BENCHMARK(BM_RunFrameDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same textures at the same places with plain SDL calls, every frame.
+void BM_RawSdlSameDraws(benchmark::State& state) {
+  DrawnRun& d = DrawnRun::get();
+  for (auto _ : state) {
+    SDL_SetRenderDrawColor(d.raw, 0, 0, 0, 255);
+    SDL_RenderClear(d.raw);
+    for (const auto& r : d.frame) {
+      SDL_Texture* t = r.file.empty() ? d.plain.get() : d.textures[r.file].get();
+      if (t == nullptr) t = d.plain.get();
+      const SDL_Rect src{static_cast<int>(r.source.x), static_cast<int>(r.source.y), static_cast<int>(r.source.w),
+                         static_cast<int>(r.source.h)};
+      SDL_RenderCopyF(d.raw, t, r.file.empty() ? nullptr : &src, &r.target);
+    }
+    SDL_RenderPresent(d.raw);
+    pump();
+  }
+}
+BENCHMARK(BM_RawSdlSameDraws)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// ---------------------------------------------------------------------------------------- memory
+
+double residentPeakMb() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmHWM:") {
+      double kb = 0;
+      status >> kb;
+      return kb / 1024;
+    }
+    std::getline(status, key);
+  }
+  return 0;
+}
+
+double g_peakAfterMinute = 0, g_peakAtEnd = 0;
+int g_runs = 0;
+
+// An hour of game time: runs back to back, each played well for a distance drawn at random and then left to
+// its game over, after which a new run starts.
+void BM_HourOfRuns(benchmark::State& state) {
+  for (auto _ : state) {
+    RunWorld world;
+    std::mt19937 rng(11);
+    world.newRun(static_cast<int>(rng() % 6));
+    double giveUpAt = 100 + rng() % 500;
+    int runs = 1;
+    for (int f = 0; f < 216000; ++f) {
+      if (world.engine->track().getMeasuredDistance() < giveUpAt) world.jumper->beforeFrame(*world.engine);
+      world.frame();
+      if (world.finished) {
+        world.newRun(static_cast<int>(rng() % 6));
+        giveUpAt = 100 + rng() % 500;
+        ++runs;
+      }
+      if (f == 3600) g_peakAfterMinute = residentPeakMb();
+    }
+    g_peakAtEnd = residentPeakMb();
+    g_runs = runs;
+  }
+  state.counters["runs"] = g_runs;
+  state.counters["peakAfterMinuteMB"] = g_peakAfterMinute;
+  state.counters["peakAtEndMB"] = g_peakAtEnd;
+}
+BENCHMARK(BM_HourOfRuns)->Iterations(1)->Unit(benchmark::kSecond);
+
+double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (!g_logicTimes.empty()) {
+    std::printf("run frame logic: median %.4f ms (budget 0.1 ms)\n", median(g_logicTimes));
+  }
+  if (g_peakAtEnd > 0) {
+    std::printf(
+        "peak resident memory: %.1f MB after the first minute, %.1f MB after an hour of %d runs (growth %.1f MB, "
+        "budget 5 MB)\n",
+        g_peakAfterMinute, g_peakAtEnd, g_runs, g_peakAtEnd - g_peakAfterMinute);
+  }
+  return 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The TrueType fonts below a resource root, each opened once per pixel size; shared by the text textures of a
+// window's render backends and its text measurer.
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "platform/sdl/sdl_subsystem.hpp"
+
+namespace platform {
+
+// The font table: "" (the system font) is <res>/fonts/system.ttf, any other name N is <res>/fonts/N.ttf.
+std::filesystem::path fontFilePath(const std::filesystem::path& resourceDir, const std::string& font);
+// The file a font name is drawn with: its own, else the system font; nullopt when neither exists.
+std::optional<std::filesystem::path> resolveFontFile(const std::filesystem::path& resourceDir,
+                                                     const std::string& font);
+
+class SdlFontCache final {
+ public:
+  explicit SdlFontCache(std::filesystem::path resourceDir);
+  ~SdlFontCache();
+  SdlFontCache(const SdlFontCache&) = delete;
+  SdlFontCache& operator=(const SdlFontCache&) = delete;
+
+  [[nodiscard]] const std::filesystem::path& resourceDir() const { return resourceDir_; }
+  // The font at `pixelSize`; nullptr when it has no usable file (remembered, and said once per name on stderr).
+  TTF_Font* font(const std::string& name, int pixelSize);
+
+ private:
+  struct FontDeleter {
+    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+  };
+
+  TtfSession ttf_;  // outlives the fonts
+  std::filesystem::path resourceDir_;
+  std::map<std::pair<std::string, int>, std::unique_ptr<TTF_Font, FontDeleter>> fonts_;
+  std::set<std::string> reported_;
+};
+
+}  // namespace platform
