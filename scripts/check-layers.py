@@ -96,7 +96,8 @@ def rules_of(path):
     if p.startswith("tests/"):
         return below_game | {HEADLESS, TEST_SUPPORT, T_PLATFORM, T_VANDREL, T_GAME}, False, "the game's tests"
     if p.startswith("bench/"):
-        return below_game | {SDL, HEADLESS, TEST_SUPPORT}, True, "the benchmarks"
+        # The benchmarks stand on top of everything and reuse the tests' drivers.
+        return below_game | {SDL, HEADLESS, TEST_SUPPORT, T_PLATFORM, T_VANDREL, T_GAME}, True, "the benchmarks"
     if p.startswith("fuzz/"):
         return below_game | {HEADLESS}, False, "the fuzz targets"
     if p.startswith("tools/"):

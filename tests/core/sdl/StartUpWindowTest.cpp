@@ -56,9 +56,7 @@ class GameWindow {
     options.pixelHeight = 640;
     platform_ = std::make_unique<platform::Platform>(std::move(options), std::move(backends));
   }
-  ~GameWindow() {
-    AppController::reset();
-  }
+  ~GameWindow() { AppController::reset(); }
 
   void tick(int frames = 1) {
     for (int i = 0; i < frames; ++i) {

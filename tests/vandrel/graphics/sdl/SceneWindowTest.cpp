@@ -51,9 +51,7 @@ class FrameworkWindow {
     options.documentsDir = documents_.path();
     platform_ = std::make_unique<platform::Platform>(std::move(options), std::move(backends));
   }
-  ~FrameworkWindow() {
-    FrameworkContext::reset();
-  }
+  ~FrameworkWindow() { FrameworkContext::reset(); }
 
   platform::Stage& stage() { return platform_->stage(); }
   // Each frame is drawn, as the window build does, so textures are made and counted.
