@@ -24,6 +24,7 @@
 #include "game/GameEngine.hpp"
 #include "game/RecordingRunServices.hpp"
 #include "game/ScriptedJumper.hpp"
+#include "game/Track.hpp"
 #include "gui/TopPanel.hpp"
 #include "platform/clock.hpp"
 #include "platform/data_modules.hpp"
@@ -185,20 +186,27 @@ class RecordingBackend final : public platform::RenderBackend {
                      int ni) override {
     inner_->drawTriangles(texture, v, n, idx, ni);
     if (!recording || n == 0) return;
-    float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y, u0 = v[0].u, u1 = v[0].u, w0 = v[0].v, w1 = v[0].v;
-    for (int i = 1; i < n; ++i) {
-      x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x), y0 = std::min(y0, v[i].y), y1 = std::max(y1, v[i].y);
-      u0 = std::min(u0, v[i].u), u1 = std::max(u1, v[i].u), w0 = std::min(w0, v[i].v), w1 = std::max(w1, v[i].v);
-    }
-    DrawRecord r;
+    // The scene graph batches the quads of one texture into one list: one record per quad of four vertices.
     const auto it = files_.find(texture);
-    if (it != files_.end()) {
-      r.file = it->second.file;
-      r.source = {u0 * it->second.w, w0 * it->second.h, (u1 - u0) * it->second.w, (w1 - w0) * it->second.h};
+    const int per = n % 4 == 0 ? 4 : n;
+    for (int q = 0; q + per <= n; q += per) {
+      const platform::Vertex* v0 = v + q;
+      float x0 = v0[0].x, x1 = v0[0].x, y0 = v0[0].y, y1 = v0[0].y;
+      float u0 = v0[0].u, u1 = v0[0].u, w0 = v0[0].v, w1 = v0[0].v;
+      for (int i = 1; i < per; ++i) {
+        x0 = std::min(x0, v0[i].x), x1 = std::max(x1, v0[i].x), y0 = std::min(y0, v0[i].y);
+        y1 = std::max(y1, v0[i].y), u0 = std::min(u0, v0[i].u), u1 = std::max(u1, v0[i].u);
+        w0 = std::min(w0, v0[i].v), w1 = std::max(w1, v0[i].v);
+      }
+      DrawRecord r;
+      if (it != files_.end()) {
+        r.file = it->second.file;
+        r.source = {u0 * it->second.w, w0 * it->second.h, (u1 - u0) * it->second.w, (w1 - w0) * it->second.h};
+      }
+      const auto s = static_cast<float>(scale_);
+      r.target = {x0 * s, y0 * s, (x1 - x0) * s, (y1 - y0) * s};
+      draws.push_back(r);
     }
-    const auto s = static_cast<float>(scale_);
-    r.target = {x0 * s, y0 * s, (x1 - x0) * s, (y1 - y0) * s};
-    draws.push_back(r);
   }
   void endFrame() override { inner_->endFrame(); }
 
@@ -260,7 +268,9 @@ struct DrawnRun {
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
     plain.reset(SDL_CreateTextureFromSurface(raw, s));
     SDL_FreeSurface(s);
-    std::fprintf(stderr, "a run frame draws %zu textured triangles lists\n", frame.size());
+    std::fprintf(stderr, "a run frame at %.0f m draws %zu textured quads (%zu track objects queued)\n",
+                 world->engine->track().getMeasuredDistance(), frame.size(),
+                 world->engine->track().getObjectQueue().size());
   }
 };
 

@@ -29,14 +29,15 @@
 
 #include "core/AppController.hpp"
 #include "platform/clock.hpp"
+#include "platform/data_modules.hpp"
 #include "platform/display.hpp"
-#include "platform/display_metrics.hpp"
+#include "platform/display_config.hpp"
 #include "platform/platform.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl/sdl_audio_device.hpp"
 #include "platform/sdl/sdl_shell.hpp"
-#include "platform/sdl/sdl_text_measurer.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "platform/viewport.hpp"
 #include "vandrel/io/ConsoleOutput.hpp"
 
 extern char** environ;
@@ -116,22 +117,20 @@ void inProcessToFirstPresent(benchmark::State& state) {
     const fs::path docs = freshDocuments();
     const auto start = Clock::now();
     {
-      const platform::DisplayConfig display;
+      const platform::DisplayConfig display = platform::loadDisplayConfig(platform::DataModules(DOGRUN_RES_DIR));
       auto window = platform::openSdlWindow(platform::WindowOptions{.width = 960, .height = 640});
       const platform::Size pixels = window->drawableSize();
-      const double pixelScale = platform::computeDisplayMetrics(display, pixels.width, pixels.height).scale;
+      auto viewport = std::make_shared<platform::Viewport>(display, pixels.width, pixels.height);
       platform::Backends backends;
       backends.clock = std::make_unique<platform::SteadyClock>();
       backends.audioDevice = platform::makeSdlAudioDevice();
       backends.shell = platform::makeSdlShell(platform::DeviceProfile::Desktop);
-      backends.renderer = window->createRenderBackend(DOGRUN_RES_DIR, display);
-      backends.textMeasurer = platform::makeSdlTextMeasurer(DOGRUN_RES_DIR, pixelScale);
+      backends.renderer = window->createRenderBackend(DOGRUN_RES_DIR, viewport);
+      backends.textMeasurer = window->createTextMeasurer(DOGRUN_RES_DIR, viewport);
       platform::PlatformOptions options;
-      options.display = display;
       options.resourceDir = DOGRUN_RES_DIR;
       options.documentsDir = docs;
-      options.pixelWidth = pixels.width;
-      options.pixelHeight = pixels.height;
+      options.viewport = viewport;
       platform::Platform platform(std::move(options), std::move(backends));
       game::AppController::appInit();
       platform.runtime().injectSystem(platform::SystemEventType::Start);

@@ -1,6 +1,8 @@
-// The session file reader: any bytes decode without fault, and a record written back reads as itself.
+// The session file reader: any bytes decode without fault, trailing white space changes nothing, and a record
+// written back reads as itself.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "core/SessionLine.hpp"
@@ -22,5 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const game::DecodedSession fromFile =
       game::decodeSessionFile(game::encodeSessionFile(again.record, ids), defaults);
   if (!(fromFile.record == again.record)) __builtin_trap();
+  // A text editor's final line feed changes nothing.
+  const std::string saved = game::encodeSessionFile(again.record, ids);
+  if (!(game::decodeSessionFile(saved + "\r\n", defaults).record == fromFile.record)) __builtin_trap();
+  if (!(game::decodeSessionFile(std::string(input) + " \n", defaults).record ==
+        game::decodeSessionFile(input, defaults).record)) {
+    __builtin_trap();
+  }
   return 0;
 }

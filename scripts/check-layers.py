@@ -27,7 +27,7 @@ INCLUDE_ROOTS = ["src", "tests", "tools"]
 # Units a file can belong to or include. Game folders are every src/ folder that is not the platform or
 # the framework, so new game folders need no change here.
 PLATFORM, SDL, HEADLESS, VANDREL, GAME, MAIN = "platform", "platform/sdl", "platform/headless", "vandrel", "game", "main"
-TEST_SUPPORT, TOOL = "tests/support", "tool"
+TEST_SUPPORT, TOOL, FUZZ = "tests/support", "tool", "fuzz"
 # Helpers of one test folder, which the tests of that layer and of the layers above may share.
 T_PLATFORM, T_SDL, T_VANDREL, T_GAME = "platform tests", "SDL tests", "framework tests", "game tests"
 
@@ -59,6 +59,8 @@ def unit_of(path):
         return T_GAME
     if p.startswith("tools/"):
         return TOOL
+    if p.startswith("fuzz/"):
+        return FUZZ
     return None
 
 
@@ -99,7 +101,7 @@ def rules_of(path):
         # The benchmarks stand on top of everything and reuse the tests' drivers.
         return below_game | {SDL, HEADLESS, TEST_SUPPORT, T_PLATFORM, T_VANDREL, T_GAME}, True, "the benchmarks"
     if p.startswith("fuzz/"):
-        return below_game | {HEADLESS}, False, "the fuzz targets"
+        return below_game | {HEADLESS, FUZZ}, False, "the fuzz targets"
     if p.startswith("tools/"):
         return {TOOL}, False, "the asset tool"
     return below_game | {SDL, HEADLESS, TEST_SUPPORT}, False, "this file"

@@ -1,27 +1,54 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (the "fuzz" preset, clang) and runs each for a bounded time from a copy of its
-# committed seed corpus, so the committed corpus does not grow. Fails on any crash, failed check or sanitizer
-# report. FUZZ_SECONDS sets the time per target (default 20).
+# committed seed corpus, so the committed corpus does not grow. Inputs may reach 1 MB and each one has a time
+# limit, so a reader that is slower than linear on a large damaged file fails the run; the runs start from
+# generated 1 MB seeds of the shapes that once made the XML reader quadratic. Fails on any crash, failed
+# check, time-out or sanitizer report. FUZZ_SECONDS sets the time per target (default 20).
+#
+# Without clang the targets cannot be built: outside CI that skips fuzzing with a notice; under CI (CI=true)
+# it fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-20}"
-targets=(session_decoder xml_parser table_persistence dictionary_readers data_modules)
+max_len=1048576
+targets=(session_decoder xml_parser table_persistence dictionary_readers data_modules pet_shop_state local_setup
+  display_config game_network_records)
+# Targets that read XML get the large damaged seeds.
+xml_targets=" xml_parser table_persistence dictionary_readers pet_shop_state "
+
+if ! command -v clang++ >/dev/null; then
+  if [ "${CI:-}" = "true" ]; then
+    echo "fuzz: clang++ is missing, so the fuzz targets cannot be built (scripts/install-deps.sh)" >&2
+    exit 1
+  fi
+  echo "fuzz: clang++ is missing; fuzzing skipped (it is required under CI)" >&2
+  exit 0
+fi
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target fuzz_targets -j "$(nproc)"
 
+# One tag of letters without "=", one tag with very many attributes, one element of very many text pieces.
+large_seeds() {
+  local dir=$1
+  { printf '<persistence rootTableID="T1"><table '; head -c 1000000 /dev/zero | tr '\0' x; } >"$dir/large_letters"
+  awk 'BEGIN { printf "<a"; for (i = 0; i < 40000; i++) printf " n%d=\"1\"", i; print "/>" }' >"$dir/large_attributes"
+  awk 'BEGIN { printf "<r>"; for (i = 0; i < 100000; i++) printf "t<b/>"; print "</r>" }' >"$dir/large_text"
+}
+
 artifacts=build/fuzz/artifacts
 mkdir -p "$artifacts"
 for target in "${targets[@]}"; do
-  work="fuzz/corpus-run/$target"
+  work="build/fuzz/corpus-run/$target"
   rm -rf "$work"
   mkdir -p "$work"
   cp fuzz/corpus/"$target"/* "$work"/
+  case "$xml_targets" in *" $target "*) large_seeds "$work" ;; esac
   echo "== fuzz_$target for ${seconds}s"
   log="$artifacts/$target.log"
   if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      "build/fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
-      -print_final_stats=1 -artifact_prefix="$artifacts/$target-" "$work" >"$log" 2>&1; then
+      "build/fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len="$max_len" -len_control=0 -timeout=30 \
+      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/$target-" "$work" >"$log" 2>&1; then
     tail -n 60 "$log" >&2
     echo "fuzz_$target failed; its log and the failing input are in $artifacts" >&2
     exit 1

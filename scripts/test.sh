@@ -36,9 +36,16 @@ echo "== tests (sanitizer preset)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --preset asan -j "$jobs"
 
-if [ "${FUZZ:-0}" = "1" ] && [ -x scripts/fuzz.sh ]; then
-  echo "== fuzz targets (bounded)"
-  ./scripts/fuzz.sh
+if [ "${FUZZ:-0}" = "1" ]; then
+  if [ -x scripts/fuzz.sh ]; then
+    echo "== fuzz targets (bounded)"
+    ./scripts/fuzz.sh
+  elif [ "${CI:-}" = "true" ]; then
+    echo "test: FUZZ=1 but scripts/fuzz.sh cannot run" >&2
+    exit 1
+  else
+    echo "test: FUZZ=1 but scripts/fuzz.sh cannot run; fuzzing skipped (it is required under CI)" >&2
+  fi
 fi
 
 if [ ${#style_failed[@]} -gt 0 ]; then

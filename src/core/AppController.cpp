@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/RateMe.hpp"
@@ -66,7 +67,8 @@ double contentWidth() { return platform::current().options().display.contentWidt
 double contentHeight() { return platform::current().options().display.contentHeight; }
 
 // Each layer's own origin coincides with the content origin.
-void placeInRoot(const std::shared_ptr<platform::DisplayObject>& layer) {
+void placeInRoot(const std::shared_ptr<platform::DisplayObject>& layer, std::string name) {
+  layer->setName(std::move(name));
   startUp().root->insert(layer);
   layer->setX(-contentWidth() / 2);
   layer->setY(-contentHeight() / 2);
@@ -118,7 +120,7 @@ State& state() {
 void buildDebugOverlay() {
   StartUp& s = startUp();
   s.debugGroup = platform::Group::create();
-  placeInRoot(s.debugGroup);
+  placeInRoot(s.debugGroup, "debug");
   s.readout = PerformanceOutput::create();
   const auto& readout = s.readout->group();
   readout->setReferencePoint(platform::ReferencePoint::Center);
@@ -153,10 +155,12 @@ void appInit() {
   catalogues = Catalogues::load(p);
   p.system().hideStatusBar();
   s.root = platform::Group::create();
+  s.root->setName("root");
   s.root->setX(contentWidth() / 2);
   s.root->setY(contentHeight() / 2);
   p.stage().insert(s.root);
   if (debugEnabled()) buildDebugOverlay();
+  GameNetworkController::keepAnnouncedSetInSession();
   Session::initSession();
   Session::incrementLaunchesCounter();
   petShopState = std::make_shared<PetShopState>();
@@ -165,6 +169,7 @@ void appInit() {
   resourceManager->setLanguageDirectory(LanguageManager::getLanguageDir());
   GameNetworkController::reloadAchievementsDef();
   s.loadingGroup = platform::Group::create();
+  s.loadingGroup->setName("loading");
   p.stage().insert(s.loadingGroup);
   s.loadingScreen = LoadingScreen::create(*s.loadingGroup);
   SoundController::init();
@@ -183,15 +188,16 @@ void appInit() {
 void appStart() {
   StartUp& s = startUp();
   screenController = ScreenController::create();
-  placeInRoot(screenController);
+  placeInRoot(screenController, "screens");
   s.bannerLayer = platform::Group::create();
-  placeInRoot(s.bannerLayer);
+  placeInRoot(s.bannerLayer, "banner");
   achievementPanel = AchievementPanel::create();
+  achievementPanel->setName("achievementPanel");
   s.bannerLayer->insert(achievementPanel);
   achievementPanel->setY(245);
   GameNetworkController::setAchievementPanel(achievementPanel);
   windowController = WindowController::create();
-  placeInRoot(windowController);
+  placeInRoot(windowController, "dialogs");
   screenController->menuScreen();
   if (s.debugGroup) s.root->insert(s.debugGroup);
 }

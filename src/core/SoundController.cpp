@@ -33,6 +33,7 @@ struct State {
   SoundPtr music;
   std::optional<std::string> musicPath;
   platform::Handle switchTimer;
+  double inGameVolume = 1;  // the setting, read once at init
 };
 
 State& state() {
@@ -55,7 +56,7 @@ void playEffect(const SoundPtr& sound) {
   if (channel > 0) audio().setVolume(1, channel);
 }
 
-double inGameVolume() { return setup().inGameVolume; }
+double inGameVolume() { return state().inGameVolume; }
 
 std::string homeThemeMusic() {
   for (const auto& theme : themes()) {
@@ -77,6 +78,7 @@ bool muted() { return state().muted; }
 
 void init() {
   State& s = state();
+  s.inGameVolume = setup().inGameVolume;
   // The desktop has no audio session; the platform's audio owns the mixing mode on every target.
   audio().setExclusiveMix(true);
   audio().reserveChannels(kMusicChannel);

@@ -60,12 +60,6 @@ State& state() {
   return s;
 }
 
-// The session file's field 6 is kept here.
-const bool kKeepsAnnouncedSet = [] {
-  Session::setAnnouncedAchievementsKeeper({initUnlockedAchievements, getUnlockedAchievementsAsArray});
-  return true;
-}();
-
 std::string idOf(const char* key) { return setup().gameNetworkId(key); }
 
 // Each rung's threshold comes from its definition; the fixed one serves when the definition lacks it.
@@ -109,8 +103,11 @@ void uploadMetres(const char* key, double metres) {
 
 }  // namespace
 
+void keepAnnouncedSetInSession() {
+  Session::setAnnouncedAchievementsKeeper({initUnlockedAchievements, getUnlockedAchievementsAsArray});
+}
+
 void reloadAchievementsDef() {
-  (void)kKeepsAnnouncedSet;
   state().definitions = AppController::resourceManager->getAchievementDef();
   state().ladder.reset();
 }
@@ -201,6 +198,9 @@ const std::vector<std::string>& distanceLadderKeys() {
   return keys;
 }
 
-void reset() { state() = State{}; }
+void reset() {
+  state() = State{};
+  Session::setAnnouncedAchievementsKeeper({});
+}
 
 }  // namespace game::GameNetworkController

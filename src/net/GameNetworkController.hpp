@@ -18,6 +18,8 @@ inline constexpr double kLongJumpLimit = 3.5;
 inline constexpr double kTotalJumpHeightLimit = 1000;
 inline constexpr double kTotalDistanceLimit = 10000;
 
+// From now on the session file's field 6 (the announced set) is read into and written from this module.
+void keepAnnouncedSetInSession();
 // Takes the current language's definitions from the resource manager.
 void reloadAchievementsDef();
 // Keeps the banner; one set before is cleared and removed from the display.
@@ -54,7 +56,8 @@ void uploadTotalGameplayTime(double totalMs);
 // Every setting key of the distance ladder, ascending.
 [[nodiscard]] const std::vector<std::string>& distanceLadderKeys();
 
-// Forgets the banner, the definitions and the announced set (tests start fresh).
+// Forgets the banner, the definitions and the announced set, and gives field 6 back to the session (tests
+// start fresh).
 void reset();
 
 }  // namespace game::GameNetworkController

@@ -88,9 +88,12 @@ Table acceptSection(const Table& root, const Table& defaults, const char* name, 
 // The notices of a damaged inventory file reach the player whatever `debug` says.
 void reportOnErrorConsole(const std::string& line) { platform::Console::instance().printErrorLine(line); }
 
+// The first few notes; a badly damaged file would otherwise give one line of megabytes.
 std::string joined(const std::vector<std::string>& notes) {
+  constexpr std::size_t kShown = 10;
   std::string out;
-  for (const auto& n : notes) out += (out.empty() ? "" : "; ") + n;
+  for (std::size_t i = 0; i < notes.size() && i < kShown; ++i) out += (i == 0 ? "" : "; ") + notes[i];
+  if (notes.size() > kShown) out += "; and " + std::to_string(notes.size() - kShown) + " more";
   return out;
 }
 

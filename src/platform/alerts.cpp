@@ -6,6 +6,7 @@
 
 #include "platform/contract_error.hpp"
 #include "platform/display.hpp"
+#include "platform/error_messages.hpp"
 #include "platform/listener_list.hpp"
 #include "platform/overlay_widgets.hpp"
 #include "platform/timers.hpp"
@@ -211,7 +212,7 @@ Alerts::~Alerts() {
 
 Handle Alerts::show(std::string title, std::string text, std::vector<std::string> buttons,
                     std::function<void(int index)> onComplete) {
-  if (buttons.empty()) throw ContractError("Alerts: an alert needs at least one button");
+  if (buttons.empty()) throw ContractError(errors::kAlertWithoutButtons);
   State& s = *state_;
   auto e = std::make_shared<State::Entry>();
   e->record = AlertRecord{std::move(title), std::move(text), std::move(buttons)};
@@ -224,8 +225,7 @@ Handle Alerts::show(std::string title, std::string text, std::vector<std::string
     answer = s.answers.front();
     s.answers.pop_front();
     if (*answer < 1 || *answer > static_cast<int>(e->record.buttons.size())) {
-      throw ContractError("Alerts: scripted answer " + std::to_string(*answer) + " is not a button of \"" +
-                          e->record.title + "\"");
+      throw ContractError(errors::scriptedAnswerNotAButton(*answer, e->record.title));
     }
   }
 
@@ -261,10 +261,10 @@ std::optional<AlertRecord> Alerts::current() const {
 }
 
 void Alerts::press(int index) {
-  if (state_->showing.empty()) throw ContractError("Alerts: press(" + std::to_string(index) + ") with no alert");
+  if (state_->showing.empty()) throw ContractError(errors::pressWithNoAlert(index));
   const auto e = state_->showing.entries().back()->value;
   if (index < 1 || index > static_cast<int>(e->record.buttons.size())) {
-    throw ContractError("Alerts: \"" + e->record.title + "\" has no button " + std::to_string(index));
+    throw ContractError(errors::alertHasNoButton(e->record.title, index));
   }
   e->buttons.release();
   state_->act(e, index);

@@ -6,6 +6,7 @@
 
 #include "platform/clock.hpp"
 #include "platform/contract_error.hpp"
+#include "platform/error_messages.hpp"
 
 namespace platform {
 
@@ -52,8 +53,7 @@ Audio::~Audio() {
 
 void Audio::checkChannel(int channel) const {
   if (channel < 0 || channel > channelCount()) {
-    throw ContractError("Audio channel " + std::to_string(channel) + " does not exist (1.." +
-                        std::to_string(channelCount()) + ")");
+    throw ContractError(errors::noSuchChannel(channel, channelCount()));
   }
 }
 
@@ -94,7 +94,7 @@ void Audio::finish(int channel, bool completed) {
 
 int Audio::play(const std::shared_ptr<Sound>& sound, PlayOptions options) {
   checkChannel(options.channel);
-  if (options.loops < -1) throw ContractError("Audio loops must be -1 (endless) or more");
+  if (options.loops < -1) throw ContractError(errors::kBadLoops);
   if (!sound || sound->disposed()) return 0;
   int channel = options.channel;
   if (channel == 0) {

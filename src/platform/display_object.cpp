@@ -1,9 +1,13 @@
+#include "platform/display_object.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "platform/contract_error.hpp"
-#include "platform/display.hpp"
+#include "platform/display_geometry.hpp"
+#include "platform/error_messages.hpp"
+#include "platform/group.hpp"
 #include "platform/listener_list.hpp"
 
 namespace platform {
@@ -13,7 +17,7 @@ struct DisplayObject::Listeners {
   ConsumerList<bool(TapEvent&)> tap;
 };
 
-namespace {
+namespace detail {
 
 // Exact values at multiples of 90 degrees, so that quarter turns map grid points onto grid points.
 void sinCosDegrees(double degrees, double& s, double& c) {
@@ -39,6 +43,12 @@ void sinCosDegrees(double degrees, double& s, double& c) {
   s = std::sin(rad);
   c = std::cos(rad);
 }
+
+}  // namespace detail
+
+namespace {
+
+using detail::sinCosDegrees;
 
 Point referenceOf(const Bounds& b, ReferencePoint rp) {
   const double cx = (b.xMin + b.xMax) / 2, cy = (b.yMin + b.yMax) / 2;
@@ -96,15 +106,15 @@ double DisplayObject::get(Property p) const {
     case Property::Height:
       return height();
     case Property::MaskX:
-      return isGroup_ ? asGroup()->maskX() : 0;
+      return group_ != nullptr ? asGroup()->maskX() : 0;
     case Property::MaskY:
-      return isGroup_ ? asGroup()->maskY() : 0;
+      return group_ != nullptr ? asGroup()->maskY() : 0;
     case Property::MaskRotation:
-      return isGroup_ ? asGroup()->maskRotation() : 0;
+      return group_ != nullptr ? asGroup()->maskRotation() : 0;
     case Property::MaskXScale:
-      return isGroup_ ? asGroup()->maskXScale() : 1;
+      return group_ != nullptr ? asGroup()->maskXScale() : 1;
     case Property::MaskYScale:
-      return isGroup_ ? asGroup()->maskYScale() : 1;
+      return group_ != nullptr ? asGroup()->maskYScale() : 1;
   }
   return 0;
 }
@@ -187,20 +197,21 @@ void addCorners(const Bounds& b, const Affine& m, std::optional<Bounds>& acc) {
   }
 }
 
+}  // namespace
+
 // Leaves are boxed through their full transform, so a rotated group's box stays tight around its children.
-void accumulateBounds(const DisplayObject& object, const Affine& toTarget, std::optional<Bounds>& acc) {
+void detail::accumulateBounds(const DisplayObject& object, const Affine& toTarget, std::optional<Bounds>& acc) {
   if (const Group* g = object.asGroup()) {
-    for (const auto& child : g->children()) accumulateBounds(*child, toTarget * child->localTransform(), acc);
+    for (const auto& child : g->children())
+      detail::accumulateBounds(*child, toTarget * child->localTransform(), acc);
     return;
   }
   if (const auto b = object.localBounds()) addCorners(*b, toTarget, acc);
 }
 
-}  // namespace
-
 std::optional<Bounds> DisplayObject::contentBounds() const {
   std::optional<Bounds> acc;
-  accumulateBounds(*this, contentTransform(), acc);
+  detail::accumulateBounds(*this, contentTransform(), acc);
   return acc;
 }
 
@@ -228,13 +239,13 @@ Affine DisplayObject::contentTransform() const {
 }
 
 Handle DisplayObject::addTouchListener(TouchListener listener) {
-  if (!listener) throw ContractError("addTouchListener: the listener is empty");
+  if (!listener) throw ContractError(errors::kEmptyTouchListener);
   if (!listeners_) listeners_ = std::make_unique<Listeners>();
   return listeners_->touch.add(std::move(listener));
 }
 
 Handle DisplayObject::addTapListener(TapListener listener) {
-  if (!listener) throw ContractError("addTapListener: the listener is empty");
+  if (!listener) throw ContractError(errors::kEmptyTapListener);
   if (!listeners_) listeners_ = std::make_unique<Listeners>();
   return listeners_->tap.add(std::move(listener));
 }
@@ -262,107 +273,5 @@ bool DisplayObject::hitTestLocal(Point local) const {
 }
 
 void DisplayObject::render(DrawBatcher&, const Affine&, float) const {}
-
-// --- Group
-
-std::shared_ptr<Group> Group::create() { return std::make_shared<Group>(); }
-
-Group::Group() { isGroup_ = true; }
-
-Group::~Group() {
-  for (const auto& child : children_) child->parent_ = nullptr;
-}
-
-void Group::insert(std::shared_ptr<DisplayObject> object) {
-  insert(static_cast<int>(children_.size()) + 1, std::move(object));
-}
-
-void Group::insert(int index, std::shared_ptr<DisplayObject> object) {
-  if (!object) throw ContractError("insert: the object is null");
-  for (const DisplayObject* p = this; p; p = p->parent_) {
-    if (p == object.get()) throw ContractError("insert: a group cannot hold itself or one of its ancestors");
-  }
-  if (Group* old = object->parent_) old->detach(old->indexOf(*object));
-  index = std::clamp(index, 0, static_cast<int>(children_.size()));
-  object->parent_ = this;
-  children_.insert(children_.begin() + index, std::move(object));
-}
-
-std::shared_ptr<DisplayObject> Group::child(int i) const {
-  if (i < 0 || i >= numChildren()) return nullptr;
-  return children_[static_cast<std::size_t>(i)];
-}
-
-void Group::remove(int i) {
-  if (i >= 0 && i < numChildren()) detach(i);
-}
-
-void Group::remove(const DisplayObject& object) { remove(indexOf(object)); }
-
-int Group::indexOf(const DisplayObject& object) const {
-  for (std::size_t i = 0; i < children_.size(); ++i) {
-    if (children_[i].get() == &object) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-std::shared_ptr<DisplayObject> Group::findByName(std::string_view name) const {
-  if (name.empty()) return nullptr;
-  for (const auto& child : children_) {
-    if (child->name() == name) return child;
-    if (const Group* g = child->asGroup())
-      if (auto found = g->findByName(name)) return found;
-  }
-  return nullptr;
-}
-
-void Group::detach(int i) {
-  // The caller may hold the child only through this group: keep it alive until it is fully detached.
-  const auto child = children_[static_cast<std::size_t>(i)];
-  children_.erase(children_.begin() + i);
-  child->parent_ = nullptr;
-}
-
-std::optional<Bounds> Group::maskRect() const {
-  if (!mask_) return std::nullopt;
-  const double hw = std::abs(mask_->width * maskXScale_) / 2, hh = std::abs(mask_->height * maskYScale_) / 2;
-  double s = 0, c = 1;
-  sinCosDegrees(maskRotation_, s, c);
-  const double ex = hw * std::abs(c) + hh * std::abs(s), ey = hw * std::abs(s) + hh * std::abs(c);
-  return Bounds{maskX_ - ex, maskY_ - ey, maskX_ + ex, maskY_ + ey};
-}
-
-bool Group::maskContains(Point local) const {
-  if (!mask_) return true;
-  double s = 0, c = 1;
-  sinCosDegrees(maskRotation_, s, c);
-  // Into the mask's own frame: undo its offset, then its clockwise turn.
-  const double dx = local.x - maskX_, dy = local.y - maskY_;
-  const double u = c * dx + s * dy, v = -s * dx + c * dy;
-  return std::abs(u) <= std::abs(mask_->width * maskXScale_) / 2 &&
-         std::abs(v) <= std::abs(mask_->height * maskYScale_) / 2;
-}
-
-std::optional<Bounds> Group::localBounds() const {
-  std::optional<Bounds> acc;
-  for (const auto& child : children_) accumulateBounds(*child, child->localTransform(), acc);
-  return acc;
-}
-
-double Group::width() const {
-  const auto b = localBounds();
-  return b ? b->width() : 0;
-}
-
-double Group::height() const {
-  const auto b = localBounds();
-  return b ? b->height() : 0;
-}
-
-// --- Stage
-
-std::shared_ptr<Stage> Stage::create() { return std::make_shared<Stage>(Token{}); }
-
-Stage::Stage(Token) : overlay_(Group::create()) {}
 
 }  // namespace platform

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/contract_error.hpp"
+#include "platform/error_messages.hpp"
 #include "platform/handle.hpp"
 
 namespace platform {
@@ -124,7 +125,7 @@ class ListenerList<void(Args...)> final {
 
   // An empty listener is a contract error.
   [[nodiscard]] Handle add(Listener listener, const void* key = nullptr) {
-    if (!listener) throw ContractError("ListenerList: the listener is empty");
+    if (!listener) throw ContractError(errors::kEmptyListener);
     return registry_.add(std::move(listener), key);
   }
   void dispatch(Args... args) const { dispatch(registry_.snapshot(), args...); }
@@ -157,7 +158,7 @@ class ConsumerList<bool(Args...)> final {
 
   // An empty listener is a contract error.
   [[nodiscard]] Handle add(Listener listener, const void* key = nullptr) {
-    if (!listener) throw ContractError("ConsumerList: the listener is empty");
+    if (!listener) throw ContractError(errors::kEmptyConsumer);
     return registry_.add(std::move(listener), key);
   }
   // Whether a listener consumed the event.

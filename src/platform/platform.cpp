@@ -11,6 +11,7 @@
 #include "platform/data_modules.hpp"
 #include "platform/display.hpp"
 #include "platform/display_metrics.hpp"
+#include "platform/error_messages.hpp"
 #include "platform/files.hpp"
 #include "platform/fixed_text_measurer.hpp"
 #include "platform/game_network.hpp"
@@ -28,15 +29,9 @@ namespace platform {
 
 namespace {
 
-// Platforms alive, oldest first; the last one is current.
-std::vector<Platform*>& liveInstances() {
-  static std::vector<Platform*> instances;
-  return instances;
-}
-
 template <typename T>
 T& required(const std::unique_ptr<T>& p, const char* what) {
-  if (!p) throw ContractError(std::string("Platform: missing backend: ") + what);
+  if (!p) throw ContractError(errors::missingBackend(what));
   return *p;
 }
 
@@ -79,8 +74,8 @@ struct Platform::Impl {
                       : makeLocalGameNetwork(files, *stage, *textMeasurer, timers,
                                              LocalGameNetworkOptions{{}, ctx.screen, viewport.get()});
     socialNetwork = b.makeSocialNetwork ? b.makeSocialNetwork(ctx) : makeLocalSocialNetwork(files, timers);
-    if (!gameNetwork) throw ContractError("Platform: the game network factory returned nothing");
-    if (!socialNetwork) throw ContractError("Platform: the social network factory returned nothing");
+    if (!gameNetwork) throw ContractError(errors::kNoGameNetwork);
+    if (!socialNetwork) throw ContractError(errors::kNoSocialNetwork);
   }
 
   PlatformOptions options;
@@ -108,7 +103,9 @@ struct Platform::Impl {
 
 Platform::Platform(PlatformOptions options, Backends backends)
     : impl_(std::make_unique<Impl>(std::move(options), std::move(backends))) {
-  liveInstances().push_back(this);
+  older_ = newest_;
+  if (older_ != nullptr) older_->newer_ = this;
+  newest_ = this;
 }
 
 Platform::~Platform() {
@@ -120,8 +117,9 @@ Platform::~Platform() {
   impl_->socialNetwork.reset();
   impl_->gameNetwork.reset();
 
-  auto& live = liveInstances();
-  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  if (newer_ != nullptr) newer_->older_ = older_;
+  if (older_ != nullptr) older_->newer_ = newer_;
+  if (newest_ == this) newest_ = older_;
 }
 
 void Platform::step() {
@@ -153,11 +151,11 @@ System& Platform::system() { return impl_->system; }
 Alerts& Platform::alerts() { return impl_->alerts; }
 Shell& Platform::shell() { return *impl_->shell; }
 GameNetwork& Platform::gameNetwork() {
-  if (!impl_->gameNetwork) throw ContractError("Platform: the game network is gone (the platform is ending)");
+  if (!impl_->gameNetwork) throw ContractError(errors::kGameNetworkGone);
   return *impl_->gameNetwork;
 }
 SocialNetwork& Platform::socialNetwork() {
-  if (!impl_->socialNetwork) throw ContractError("Platform: the social network is gone (the platform is ending)");
+  if (!impl_->socialNetwork) throw ContractError(errors::kSocialNetworkGone);
   return *impl_->socialNetwork;
 }
 TextMeasurer& Platform::textMeasurer() { return *impl_->textMeasurer; }
@@ -175,11 +173,10 @@ void Platform::setPixelSize(double pixelWidth, double pixelHeight) {
 }
 
 Platform& current() {
-  auto& live = liveInstances();
-  if (live.empty()) throw ContractError("No platform is running.");
-  return *live.back();
+  if (Platform::newest_ == nullptr) throw ContractError(errors::kNoPlatform);
+  return *Platform::newest_;
 }
 
-bool hasCurrent() { return !liveInstances().empty(); }
+bool hasCurrent() { return Platform::newest_ != nullptr; }
 
 }  // namespace platform

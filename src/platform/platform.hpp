@@ -107,8 +107,15 @@ class Platform final {
   void setPixelSize(double pixelWidth, double pixelHeight);
 
  private:
+  friend Platform& current();
+  friend bool hasCurrent();
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  // The platforms alive form a list through their own links, newest at the head: the head is current.
+  Platform* older_ = nullptr;
+  Platform* newer_ = nullptr;
+  static inline Platform* newest_ = nullptr;
 };
 
 // The platform installed most recently and still alive. Calling it with none alive is a contract error.

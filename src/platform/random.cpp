@@ -1,16 +1,17 @@
 #include "platform/random.hpp"
 
 #include "platform/contract_error.hpp"
+#include "platform/error_messages.hpp"
 
 namespace platform {
 
 int Random::integer(int n) {
-  if (n < 1) throw ContractError("Random: the interval [1, n] is empty");
+  if (n < 1) throw ContractError(errors::kEmptyRange1N);
   return integer(1, n);
 }
 
 int Random::integer(int a, int b) {
-  if (a > b) throw ContractError("Random: the interval [a, b] is empty");
+  if (a > b) throw ContractError(errors::kEmptyRangeAB);
   const std::uint64_t range = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a) + 1;  // 1 .. 2^32
   constexpr std::uint64_t kOutputs = std::uint64_t{1} << 32;
   // Largest multiple of the range that fits the 32-bit outputs; draws at or above it would favour low values.

@@ -6,6 +6,8 @@
 
 #include "platform/clock.hpp"
 #include "platform/contract_error.hpp"
+#include "platform/error_messages.hpp"
+#include "platform/platform.hpp"
 
 namespace platform {
 
@@ -16,15 +18,10 @@ constexpr double kAppFrameMs = 1000.0 / 60.0;
 // clock tick is not put off to the next one.
 constexpr double kTimeEpsilon = 1e-9;
 
-std::vector<SpriteAnimator*>& animators() {
-  static std::vector<SpriteAnimator*> list;
-  return list;
-}
-
 }  // namespace
 
 std::shared_ptr<Sprite> Sprite::create(std::shared_ptr<SpriteSet> set) {
-  if (!set) throw ContractError("Sprite needs a sprite set");
+  if (!set) throw ContractError(errors::kSpriteWithoutSet);
   return std::make_shared<Sprite>(Key{}, std::move(set));
 }
 
@@ -34,7 +31,7 @@ Sprite::~Sprite() = default;
 
 void Sprite::prepare(const std::string& sequence) {
   auto found = set_->findSequence(sequence);
-  if (!found) throw ContractError("Sprite has no sequence \"" + sequence + "\"");
+  if (!found) throw ContractError(errors::spriteHasNoSequence(sequence));
   sequence_ = std::move(found);
   position_ = 0;
   cyclesDone_ = 0;
@@ -48,7 +45,7 @@ void Sprite::play() {
   if (playing_ && animator_) return;
   // A sprite whose animator has gone may still count as playing; it joins the current one.
   SpriteAnimator* animator = animator_ ? animator_ : SpriteAnimator::current();
-  if (!animator) throw ContractError("Sprite played without a SpriteAnimator");
+  if (!animator) throw ContractError(errors::kSpriteWithoutAnimator);
   if (ended_) {
     position_ = 0;
     cyclesDone_ = 0;
@@ -76,8 +73,7 @@ int Sprite::currentFrame() const {
 
 void Sprite::setCurrentFrame(int frame) {
   if (frame < 1 || frame > sequence_->frameCount) {
-    throw ContractError("Sprite sequence \"" + sequence_->name + "\" has no frame " + std::to_string(frame) +
-                        " (1.." + std::to_string(sequence_->frameCount) + ")");
+    throw ContractError(errors::sequenceHasNoFrame(sequence_->name, frame, sequence_->frameCount));
   }
   position_ = frame - 1;
   elapsed_ = 0;
@@ -86,7 +82,7 @@ void Sprite::setCurrentFrame(int frame) {
 }
 
 void Sprite::setTimeScale(double scale) {
-  if (!(scale >= 0) || std::isinf(scale)) throw ContractError("Sprite time scale must be a number of 0 or more");
+  if (!(scale >= 0) || std::isinf(scale)) throw ContractError(errors::kBadTimeScale);
   timeScale_ = scale;
 }
 
@@ -210,16 +206,15 @@ void Sprite::render(DrawBatcher& context, const Affine& world, float alpha) cons
   context.drawTriangles(info->id, vertices, 4, indices, 6, world);
 }
 
-SpriteAnimator::SpriteAnimator(const Clock& clock) : clock_(clock) { animators().push_back(this); }
+SpriteAnimator::SpriteAnimator(const Clock& clock) : clock_(clock) {}
 
 SpriteAnimator::~SpriteAnimator() {
-  std::erase(animators(), this);
   for (const auto& weak : sprites_) {
     if (auto sprite = weak.lock(); sprite && sprite->animator_ == this) sprite->animator_ = nullptr;
   }
 }
 
-SpriteAnimator* SpriteAnimator::current() { return animators().empty() ? nullptr : animators().back(); }
+SpriteAnimator* SpriteAnimator::current() { return hasCurrent() ? &platform::current().sprites() : nullptr; }
 
 void SpriteAnimator::add(const std::shared_ptr<Sprite>& sprite) {
   sprite->animator_ = this;

@@ -55,7 +55,7 @@ class Sprite final : public DisplayObject {
   // a ContractError.
   void prepare(const std::string& sequence = "");
   // Starts or continues from the current frame; after the end of the sequence it starts over from the first
-  // frame. The sprite joins the current SpriteAnimator (ContractError when there is none).
+  // frame. The sprite joins the current SpriteAnimator (ContractError when no platform is running).
   void play();
   void pause();
   [[nodiscard]] bool animating() const { return playing_; }
@@ -118,8 +118,8 @@ class Sprite final : public DisplayObject {
   double lastTime_ = 0;                 // the clock's time up to which the sprite has advanced
 };
 
-// Steps the playing sprites, held weakly, once per frame (the Platform calls step after transitions).
-// The newest living animator is the current one: Sprite::play registers with it. Each test builds its own.
+// Steps the playing sprites, held weakly, once per frame (the Platform calls step after transitions). The
+// current platform's animator is the current one: Sprite::play registers with it.
 class SpriteAnimator final {
  public:
   explicit SpriteAnimator(const Clock& clock);
@@ -127,7 +127,7 @@ class SpriteAnimator final {
   SpriteAnimator(const SpriteAnimator&) = delete;
   SpriteAnimator& operator=(const SpriteAnimator&) = delete;
 
-  // The newest animator still alive, or nullptr.
+  // The current platform's animator, or nullptr when no platform is running.
   static SpriteAnimator* current();
 
   // Advances every registered sprite by (now - the time it last advanced to) × its time scale, over a snapshot:

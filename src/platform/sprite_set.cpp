@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/contract_error.hpp"
+#include "platform/error_messages.hpp"
 
 namespace platform {
 
@@ -17,11 +18,11 @@ std::string range(int start, int count) {
 }  // namespace
 
 std::shared_ptr<SpriteSet> SpriteSet::create(std::shared_ptr<SpriteSheet> sheet, int startFrame, int frameCount) {
-  if (!sheet) throw ContractError("Sprite set needs a sheet");
-  if (sheet->disposed()) throw ContractError("Sprite set over the disposed sheet \"" + sheet->imagePath() + "\"");
+  if (!sheet) throw ContractError(errors::kSetWithoutSheet);
+  if (sheet->disposed()) throw ContractError(errors::setOverDisposedSheet(sheet->imagePath()));
   if (startFrame < 1 || frameCount < 1 || frameCount > sheet->frameCount() - startFrame + 1) {
-    throw ContractError("Sprite set frames " + range(startFrame, frameCount) + " lie outside the sheet \"" +
-                        sheet->imagePath() + "\" of " + std::to_string(sheet->frameCount()) + " frames");
+    throw ContractError(
+        errors::setFramesOutsideSheet(range(startFrame, frameCount), sheet->imagePath(), sheet->frameCount()));
   }
   return std::make_shared<SpriteSet>(Key{}, std::move(sheet), startFrame, frameCount);
 }
@@ -32,15 +33,14 @@ SpriteSet::SpriteSet(Key, std::shared_ptr<SpriteSheet> sheet, int startFrame, in
 }
 
 void SpriteSet::addSequence(std::string name, int startFrame, int frameCount, double timeMs, int loop) {
-  if (name.empty()) throw ContractError("Sprite sequence needs a name");
+  if (name.empty()) throw ContractError(errors::kSequenceWithoutName);
   if (startFrame < 1 || frameCount < 1 || frameCount > frameCount_ - startFrame + 1) {
-    throw ContractError("Sprite sequence \"" + name + "\" frames " + range(startFrame, frameCount) +
-                        " lie outside its set of " + std::to_string(frameCount_) + " frames");
+    throw ContractError(errors::sequenceFramesOutsideSet(name, range(startFrame, frameCount), frameCount_));
   }
   if (!(timeMs >= 0) || std::isinf(timeMs)) {
-    throw ContractError("Sprite sequence \"" + name + "\" time must be 0 or more");
+    throw ContractError(errors::sequenceBadTime(name));
   }
-  if (loop < -2) throw ContractError("Sprite sequence \"" + name + "\" loop must be -2 or more");
+  if (loop < -2) throw ContractError(errors::sequenceBadLoop(name));
   auto sequence =
       std::make_shared<const SpriteSequence>(SpriteSequence{name, startFrame, frameCount, timeMs, loop});
   const auto it =
@@ -60,8 +60,7 @@ std::shared_ptr<const SpriteSequence> SpriteSet::findSequence(const std::string&
 
 const SpriteFrame& SpriteSet::frame(int index) const {
   if (index < 1 || index > frameCount_) {
-    throw ContractError("Sprite set has no frame " + std::to_string(index) + " (1.." +
-                        std::to_string(frameCount_) + ")");
+    throw ContractError(errors::setHasNoFrame(index, frameCount_));
   }
   return sheet_->frame(startFrame_ + index - 1);
 }

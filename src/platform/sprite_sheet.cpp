@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/contract_error.hpp"
+#include "platform/error_messages.hpp"
 
 namespace platform {
 
@@ -18,7 +19,7 @@ struct FrameContext {
   [[noreturn]] void fail(const std::string& what) const {
     std::string where = "frame " + std::to_string(index);
     if (!name.empty()) where += " (\"" + name + "\")";
-    throw ContractError("Sprite frame table: " + where + ": " + what);
+    throw ContractError(errors::frameTable(where, what));
   }
 };
 
@@ -62,10 +63,10 @@ bool flag(const nlohmann::json& frameJson, const char* key, const FrameContext& 
 }  // namespace
 
 SpriteSheetData spriteSheetDataFromJson(const nlohmann::json& table) {
-  if (!table.is_object()) throw ContractError("Sprite frame table: not a record");
+  if (!table.is_object()) throw ContractError(errors::kFrameTableNotARecord);
   const auto frames = table.find("frames");
   if (frames == table.end() || !frames->is_array()) {
-    throw ContractError("Sprite frame table: \"frames\" must be a list");
+    throw ContractError(errors::kFrameTableFramesNotAList);
   }
   SpriteSheetData data;
   data.frames.reserve(frames->size());
@@ -99,8 +100,7 @@ SpriteSheet::SpriteSheet(Key, std::string imagePath, SpriteSheetData data)
 
 const SpriteFrame& SpriteSheet::frame(int index) const {
   if (index < 1 || index > frameCount()) {
-    throw ContractError("Sprite sheet \"" + imagePath_ + "\" has no frame " + std::to_string(index) + " (1.." +
-                        std::to_string(frameCount()) + ")");
+    throw ContractError(errors::sheetHasNoFrame(imagePath_, index, frameCount()));
   }
   return data_.frames[static_cast<std::size_t>(index - 1)];
 }

@@ -1,28 +1,14 @@
 #pragma once
-// System information and the host's shell: platform name, locale, language, memory figures, opening a URL in
-// the browser and hiding the status bar.
+// System information: platform name, locale, language, memory figures, opening a URL in the browser and hiding
+// the status bar, over the host's shell.
 #include <cstdint>
 #include <string>
+
+#include "platform/shell.hpp"
 
 namespace platform {
 
 class RenderBackend;
-
-// What the host offers beside the window: a small backend interface (the SDL host and the headless recorder
-// implement it).
-class Shell {
- public:
-  virtual ~Shell() = default;
-  // Opens the address in the desktop's browser; false when it could not be handed over.
-  virtual bool openURL(const std::string& url) = 0;
-  virtual void hideStatusBar() = 0;
-  // "Android", "iPhone OS", "Mac OS X", "Win", "Linux", ...
-  virtual std::string platformName() = 0;
-  // The device locale, such as "en_US".
-  virtual std::string localeIdentifier() = 0;
-  // The user interface's language, such as "en".
-  virtual std::string language() = 0;
-};
 
 class System final {
  public:

@@ -6,6 +6,7 @@
 
 #include "platform/clock.hpp"
 #include "platform/contract_error.hpp"
+#include "platform/error_messages.hpp"
 
 namespace platform {
 
@@ -26,8 +27,8 @@ Timers::Timers(Clock& clock) : clock_(clock) {}
 Timers::~Timers() = default;
 
 Handle Timers::performWithDelay(double delayMs, TimerListener fn, int iterations) {
-  if (iterations < 0) throw ContractError("performWithDelay: iterations must not be negative");
-  if (!fn) throw ContractError("performWithDelay: no function to call");
+  if (iterations < 0) throw ContractError(errors::kNegativeIterations);
+  if (!fn) throw ContractError(errors::kNoTimerFunction);
   Timer timer;
   timer.seq = nextSeq_++;
   timer.delay = delayMs;

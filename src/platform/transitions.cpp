@@ -5,6 +5,7 @@
 
 #include "platform/clock.hpp"
 #include "platform/contract_error.hpp"
+#include "platform/error_messages.hpp"
 
 namespace platform {
 
@@ -62,7 +63,7 @@ Handle Transitions::add(Transition transition) { return registry_.add(std::move(
 
 Handle Transitions::to(std::shared_ptr<DisplayObject> target, std::vector<std::pair<Property, double>> endValues,
                        TransitionParams params) {
-  if (!target) throw ContractError("transition: no target object");
+  if (!target) throw ContractError(errors::kNoTransitionTarget);
   auto t = makeTransition<Transition>(clock_, params);
   t.hasTarget = true;
   t.readBeginAtStart = true;
@@ -73,7 +74,7 @@ Handle Transitions::to(std::shared_ptr<DisplayObject> target, std::vector<std::p
 
 Handle Transitions::from(std::shared_ptr<DisplayObject> target,
                          std::vector<std::pair<Property, double>> startValues, TransitionParams params) {
-  if (!target) throw ContractError("transition: no target object");
+  if (!target) throw ContractError(errors::kNoTransitionTarget);
   auto t = makeTransition<Transition>(clock_, params);
   t.hasTarget = true;
   t.target = target;

@@ -149,7 +149,10 @@ TEST_F(StartUp, WithoutDebugTheRootGroupHoldsScreensBannerAndDialogsAndTheLoadin
   EXPECT_EQ(root->child(0), AppController::screenController);
   EXPECT_EQ(root->child(1), AppController::bannerLayer());
   EXPECT_EQ(root->child(2), AppController::windowController);
-  for (const auto& layer : root->children()) {
+  const std::vector<std::string> names = {"screens", "banner", "dialogs"};
+  for (int i = 0; i < 3; ++i) {
+    const auto& layer = root->child(i);
+    EXPECT_EQ(layer->name(), names[static_cast<std::size_t>(i)]);
     EXPECT_EQ(layer->x(), -240);
     EXPECT_EQ(layer->y(), -160);
   }

@@ -6,30 +6,18 @@
 #include <fstream>
 
 #include "RunHarness.hpp"
+#include "core/AppController.hpp"
 #include "core/Session.hpp"
+#include "core/SoundController.hpp"
+#include "game/AppRunServices.hpp"
 #include "game/IngameStatistics.hpp"
 #include "game/RessurectionHandler.hpp"
 #include "game/Scene.hpp"
 #include "platform/clock.hpp"
+#include "platform/headless/recording_audio_device.hpp"
 
 namespace game::testing {
 namespace {
-
-// A track whose flat chunk, the only one it lays during the tutorial start, carries a barrier the dog cannot
-// pass without jumping.
-void putBarrierTrack(platform::Platform& p) {
-  nlohmann::json config = p.data().require("tracks.medieval");
-  const nlohmann::json chunk = {
-      {"id", 1},
-      {"difficulty", 0},
-      {"startPlatformLevel", 90},
-      {"endPlatformLevel", 90},
-      {"objects",
-       {{{"object", "platform6"}, {"x", 0}, {"y", 90}}, {{"object", "barrier2"}, {"x", 250}, {"y", 90}}}}};
-  config["flatTrack"] = chunk;
-  config["tracks"] = nlohmann::json::array({chunk});
-  p.data().put("tracks.fixture", config);
-}
 
 TEST(WholeRun, NoInputOnTheFixtureCostsThreeLivesThenResurrectionRaisesThePrice) {
   RunHarness run;
@@ -69,6 +57,10 @@ TEST(WholeRun, NoInputOnTheFixtureCostsThreeLivesThenResurrectionRaisesThePrice)
   ASSERT_TRUE(run.driver.runUntil([&] { return run.gameOvers.size() == 2; }, 60 * 60));
   EXPECT_EQ(run.gameOvers[1].price, 1200);
   EXPECT_EQ(run.services.count("death"), 4);
+  // That game over came inside the resurrection's fade-out: the heart bought for the first one stays away.
+  run.driver.runFor(3000);
+  EXPECT_EQ(run.engine->topPanel().getLifeCounter().getLifeCount(), 0);
+  EXPECT_EQ(run.hearts(), 0);
   (void)engine;
 }
 
@@ -114,6 +106,50 @@ TEST_P(ScriptedJumperRun, RunsTheThemePastAKilometreWithoutLosingALife) {
 
 INSTANTIATE_TEST_SUITE_P(EveryTheme, ScriptedJumperRun,
                          ::testing::Values("shanghai", "medieval", "mountains", "night", "space", "train"));
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The application's own services: the sounds reach the audio device, the inventory is the application's.
+TEST(WholeRunOnTheApplicationsServices, CheckpointsBarksAndChimesAreHeard) {
+  testsupport::HeadlessDriver driver;
+  Session::reset();
+  SoundController::reset();
+  SoundController::init();
+  AppController::petShopState = std::make_shared<PetShopState>(driver.platform().files());
+  AppController::petShopState->loadPetShopState();
+  AppRunServices services;
+  const auto dogs = readDogs(driver.platform().data().require("dogs"));
+  const auto themes = readThemes(driver.platform().data().require("themes"));
+  auto engine = GameEngine::create(dogs[0], themes[1], services);
+  driver.platform().stage().insert(engine->group());
+  engine->refreshScene();
+  engine->start();
+  ScriptedJumper jumper(dogs[0], -0.0004, [&](bool down) { driver.touch(down ? "began" : "ended", 240, 200); });
+  driver.runFrames(20);
+  driver.tap(240, 200);
+  for (int f = 0; f < 60 * 60 * 5 && engine->track().getMeasuredDistance() < 105; ++f) {
+    jumper.beforeFrame(*engine);
+    driver.tick();
+  }
+  int checkpoints = 0, barks = 0, chimes = 0;
+  for (const auto& call : driver.audioDevice().calls("play")) {
+    checkpoints += call.path.ends_with("/sound/snd_checkpoint.mp3") ? 1 : 0;
+    barks += call.path.find("bark") != std::string::npos ? 1 : 0;
+    chimes += call.path.find("chimes") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(checkpoints, 2) << engine->track().getMeasuredDistance();
+  EXPECT_GT(barks, 5);
+  EXPECT_GT(chimes, 5);
+  engine->cleanUp();
+  engine->group()->removeSelf();
+  engine.reset();
+  AppController::petShopState.reset();
+  SoundController::reset();
+}
 
 }  // namespace
 }  // namespace game::testing

@@ -33,6 +33,22 @@ inline void patchSetup(platform::Platform& p, const nlohmann::json& patch) {
   p.data().put("setup", s);
 }
 
+// A track whose flat chunk, the only one it lays during the tutorial start, carries a barrier the dog cannot
+// pass without jumping.
+inline void putBarrierTrack(platform::Platform& p) {
+  nlohmann::json config = p.data().require("tracks.medieval");
+  const nlohmann::json chunk = {
+      {"id", 1},
+      {"difficulty", 0},
+      {"startPlatformLevel", 90},
+      {"endPlatformLevel", 90},
+      {"objects",
+       {{{"object", "platform6"}, {"x", 0}, {"y", 90}}, {{"object", "barrier2"}, {"x", 250}, {"y", 90}}}}};
+  config["flatTrack"] = chunk;
+  config["tracks"] = nlohmann::json::array({chunk});
+  p.data().put("tracks.fixture", config);
+}
+
 class RunHarness {
  public:
   explicit RunHarness(const std::string& themeId = "medieval", int dogIndex = 0,

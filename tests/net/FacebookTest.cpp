@@ -49,7 +49,7 @@ TEST_F(FacebookPost, LogsInOnceThenPostsTheScoreFromTheTemplate) {
   driver.runFrames(2);
   EXPECT_TRUE(Session::facebookLoggedIn);
   ASSERT_EQ(network().requests().size(), 1u);
-  const auto& request = network().requests()[0];
+  const auto request = network().requests()[0];  // requests() returns a copy
   EXPECT_EQ(request.path, "me/feed");
   EXPECT_EQ(request.method, "POST");
   EXPECT_EQ(postedMessage(), "I just ran 123.5 meters with my dog!");

@@ -20,6 +20,7 @@ class Achievements : public ::testing::Test {
   void SetUp() override {
     AppController::reset();
     AppController::setDebug(false);
+    GameNetworkController::keepAnnouncedSetInSession();
     Session::initSession();
     AppController::resourceManager = std::make_shared<ResourceManager>();
     AppController::resourceManager->setLanguageDirectory("en");
@@ -48,6 +49,7 @@ TEST_F(Achievements, ARunAnnouncesEachRungReachedOnceAndWritesTheSession) {
   EXPECT_EQ(announced.size(), 2U);
   // The session file carries the set (field 6) to the next start-up.
   GameNetworkController::reset();
+  GameNetworkController::keepAnnouncedSetInSession();
   Session::reset();
   Session::initSession();
   EXPECT_EQ(GameNetworkController::getUnlockedAchievementsAsArray(), announced);

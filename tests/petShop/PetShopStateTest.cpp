@@ -248,6 +248,25 @@ TEST_F(Inventory, OddValuesFallBackAloneAndTheRestIsKept) {
   }
 }
 
+TEST_F(Inventory, ManyOddValuesAreReportedInOneShortLine) {
+  std::string records;
+  for (int i = 0; i < 20'000; ++i) {
+    records += item("pet_" + std::to_string(i), "T3", "table");
+  }
+  write(inventoryFile(
+      item("stars", "7", "number") + item("nonConsumables", "T2", "table"),
+      "<table id=\"T2\">" + records + "</table><table id=\"T3\">" + item("locked", "1", "number") + "</table>"));
+  PetShopState s;
+  s.loadPetShopState();
+  EXPECT_EQ(s.getStars(), 7);
+  EXPECT_FALSE(s.isNonConsumableLocked("pet_jrt"));  // the default's, for the ids the file lacks
+  EXPECT_TRUE(s.isNonConsumableLocked("pet_7"));     // an odd record of an unknown id is left out
+  ASSERT_EQ(console.lines().size(), 1u);
+  EXPECT_LT(console.lines()[0].size(), 2000u);
+  // 20 000 odd records and the missing "consumables"
+  EXPECT_NE(console.lines()[0].find("; and 19991 more"), std::string::npos) << console.lines()[0];
+}
+
 TEST_F(Inventory, TheBalanceSaturatesAtTheLargestCount) {
   PetShopState s;
   s.loadPetShopState();

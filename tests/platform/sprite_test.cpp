@@ -13,6 +13,7 @@
 #include "platform/clock.hpp"
 #include "platform/contract_error.hpp"
 #include "platform/draw_batcher.hpp"
+#include "support/headless_driver.hpp"
 
 namespace platform {
 namespace {
@@ -30,8 +31,9 @@ std::shared_ptr<SpriteSheet> sheetOf(int n) {
 
 class SpriteTest : public ::testing::Test {
  protected:
-  VirtualClock clock;  // 60 fps
-  SpriteAnimator animator{clock};
+  testsupport::HeadlessDriver driver;
+  VirtualClock& clock = driver.clock();  // 60 fps
+  SpriteAnimator& animator = driver.platform().sprites();
   std::vector<std::string> log;  // "<app frame> <phase> <current frame>"
   std::vector<Handle> listeners;
 
@@ -222,27 +224,27 @@ TEST_F(SpriteTest, TheAnimatorHoldsSpritesWeakly) {
   EXPECT_EQ(animator.registeredCount(), 1);
 }
 
-TEST(SpriteAnimatorTest, PlayNeedsALivingAnimator) {
-  VirtualClock clock;
+TEST(SpriteAnimatorTest, PlayJoinsTheCurrentPlatformsAnimator) {
   auto sprite = Sprite::create(SpriteSet::create(sheetOf(3), 1, 3));
+  EXPECT_EQ(SpriteAnimator::current(), nullptr);
   EXPECT_THROW(sprite->play(), ContractError);
   {
-    SpriteAnimator first(clock);
+    testsupport::HeadlessDriver first;
     sprite->play();
-  }  // the animator goes first: the sprite no longer refers to it
+    EXPECT_EQ(first.platform().sprites().registeredCount(), 1);
+  }  // the platform goes first: the sprite no longer refers to its animator
   EXPECT_THROW(sprite->play(), ContractError);
   sprite->pause();
-  SpriteAnimator second(clock);
-  EXPECT_EQ(SpriteAnimator::current(), &second);
+  testsupport::HeadlessDriver second;
+  EXPECT_EQ(SpriteAnimator::current(), &second.platform().sprites());
   sprite->play();
-  clock.advanceFrames(1);
-  second.step(clock.now());
+  second.tick();
   EXPECT_EQ(sprite->currentFrame(), 2);
   {
-    SpriteAnimator newest(clock);
-    EXPECT_EQ(SpriteAnimator::current(), &newest);
+    testsupport::HeadlessDriver newest;
+    EXPECT_EQ(SpriteAnimator::current(), &newest.platform().sprites());
   }
-  EXPECT_EQ(SpriteAnimator::current(), &second);
+  EXPECT_EQ(SpriteAnimator::current(), &second.platform().sprites());
 }
 
 TEST_F(SpriteTest, SizeIsTheShownFramesUntrimmedSize) {

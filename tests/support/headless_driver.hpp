@@ -39,8 +39,8 @@ struct DriverOptions {
   // Files copied into the documents folder before the platform starts (name → content).
   std::vector<std::pair<std::string, std::string>> documents;
   // A real window's renderer and text measurer (window tests); none: nothing is drawn, fixed text metrics.
-  std::function<std::unique_ptr<platform::RenderBackend>()> makeRenderer;
-  std::function<std::unique_ptr<platform::TextMeasurer>()> makeTextMeasurer;
+  std::function<std::unique_ptr<platform::RenderBackend>()> makeRenderer{};
+  std::function<std::unique_ptr<platform::TextMeasurer>()> makeTextMeasurer{};
 };
 
 class HeadlessDriver final {

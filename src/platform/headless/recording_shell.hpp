@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/system.hpp"
+#include "platform/shell.hpp"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/system.hpp"
+#include "platform/shell.hpp"
 
 namespace platform {
 

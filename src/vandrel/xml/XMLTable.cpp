@@ -38,7 +38,8 @@ Value toTable(const XMLNode& root) {
   std::unordered_map<std::string_view, std::size_t> groupOf;
   std::vector<std::pair<std::string, std::vector<const XMLNode*>>> groups;
   while (!pending.empty()) {
-    const auto [node, table] = std::move(pending.back());
+    const XMLNode* node = pending.back().first;
+    const Table table = std::move(pending.back().second);
     pending.pop_back();
     table.set("__name", node->name.value_or(""));
     table.set("__value", scalarOrEmpty(node->value));

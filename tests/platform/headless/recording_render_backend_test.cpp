@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "platform/display.hpp"
+#include "platform/platform.hpp"
 #include "platform/scene_renderer.hpp"
+#include "platform/transitions.hpp"
+#include "support/headless_driver.hpp"
 
 namespace platform {
 namespace {
@@ -57,6 +64,41 @@ TEST(RecordingRenderBackend, KeepsEachBatchWithItsSourceAlphaAndClip) {
   const auto& faded = *backend.drawsOf("pics/a.png")[0];
   EXPECT_NEAR(faded.alpha(), 0.1f, 0.5f / 255);
   EXPECT_FALSE(faded.visibleBox());
+}
+
+TEST(RecordingRenderBackend, ShowsAFadeOfAMaskedGroupFrameByFrameUnderTheHeadlessDriver) {
+  RecordingRenderBackend* drawn = nullptr;
+  testsupport::DriverOptions options;
+  options.makeRenderer = [&drawn] {
+    auto backend = std::make_unique<RecordingRenderBackend>();
+    drawn = backend.get();
+    return std::unique_ptr<RenderBackend>(std::move(backend));
+  };
+  testsupport::HeadlessDriver driver(options);
+  ASSERT_NE(drawn, nullptr);
+  auto panel = Group::create();
+  panel->setMask(Size{100, 50});
+  panel->setX(240);
+  panel->setY(160);
+  driver.platform().stage().insert(panel);
+  panel->insert(Image::create("pics/panel.png", 200, 200));
+
+  const Handle fade = driver.platform().transitions().to(panel, {{Property::Alpha, 0}}, {.time = 100});
+  std::vector<float> alphas;
+  for (int frame = 0; frame < 8; ++frame) {
+    driver.tick();
+    const auto draws = drawn->drawsOf("pics/panel.png");
+    alphas.push_back(draws.empty() ? 0 : draws[0]->alpha());
+    if (!draws.empty()) {
+      ASSERT_TRUE(draws[0]->clip);
+      EXPECT_EQ(*draws[0]->clip, (Bounds{190, 135, 290, 185}));
+    }
+  }
+  // Falling frame by frame to nothing drawn at all.
+  EXPECT_GT(alphas.front(), 0.5f);
+  EXPECT_LT(alphas.front(), 1);
+  EXPECT_TRUE(std::is_sorted(alphas.rbegin(), alphas.rend())) << ::testing::PrintToString(alphas);
+  EXPECT_EQ(alphas.back(), 0);
 }
 
 }  // namespace

@@ -226,7 +226,7 @@ TEST_F(SdlRenderTest, RoundedRectsNestedMasksAndFadesUnderALetterbox) {
 
 TEST_F(SdlRenderTest, TextIsDrawnAtDeviceResolutionWithinItsMeasuredBox) {
   const auto font = sdltest::fixtureFont();
-  if (!font) GTEST_SKIP() << "no TrueType font to build the fixture from";
+  if (!font) SDLTEST_SKIP_OUTSIDE_CI("no TrueType font to build the fixture from");
   std::filesystem::create_directories(res() / "fonts");
   std::filesystem::copy_file(*font, res() / "fonts/system.ttf");
   open(960, 640);
@@ -373,7 +373,7 @@ TEST_F(SdlRenderTest, TexturesAreCachedCountedAndDroppedAfterAFewSecondsUnused) 
 
 TEST_F(SdlRenderTest, TextTexturesAreCachedByFontSizeAndText) {
   const auto font = sdltest::fixtureFont();
-  if (!font) GTEST_SKIP() << "no TrueType font to build the fixture from";
+  if (!font) SDLTEST_SKIP_OUTSIDE_CI("no TrueType font to build the fixture from");
   std::filesystem::create_directories(res() / "fonts");
   std::filesystem::copy_file(*font, res() / "fonts/system.ttf");
   open(480, 320);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sdltest {
@@ -125,4 +126,17 @@ inline std::optional<std::filesystem::path> fixtureFont() {
   return std::nullopt;
 }
 
+// Under CI (CI=true) a missing fixture is a broken machine, not a reason to skip: the check must run there.
+inline bool underCI() {
+  const char* ci = std::getenv("CI");
+  return ci != nullptr && std::string_view(ci) == "true";
+}
+
 }  // namespace sdltest
+
+// Skips the test outside CI and fails it under CI.
+#define SDLTEST_SKIP_OUTSIDE_CI(reason)                                   \
+  do {                                                                    \
+    if (sdltest::underCI()) FAIL() << (reason) << " (required under CI)"; \
+    GTEST_SKIP() << (reason);                                             \
+  } while (false)

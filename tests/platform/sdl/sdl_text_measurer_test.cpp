@@ -28,7 +28,7 @@ class SdlTextMeasurerTest : public ::testing::Test {
 };
 
 TEST_F(SdlTextMeasurerTest, MeasuresInContentUnitsAtAnyPixelScale) {
-  if (!installSystemFont()) GTEST_SKIP() << "no TrueType font to build the fixture from";
+  if (!installSystemFont()) SDLTEST_SKIP_OUTSIDE_CI("no TrueType font to build the fixture from");
   auto atOne = makeSdlTextMeasurer(res(), 1);
   auto atTwo = makeSdlTextMeasurer(res(), 2);
   const Size small = atOne->measure({"", 10}, "Dog Run");

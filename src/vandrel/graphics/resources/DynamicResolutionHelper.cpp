@@ -23,11 +23,12 @@ DynamicResolutionHelper::DynamicResolutionHelper(const std::optional<SuffixTable
   SuffixTable ordered = *suffixes;
   std::stable_sort(ordered.begin(), ordered.end(),
                    [](const auto& a, const auto& b) { return a.second < b.second; });
-  for (const auto& [suffix, threshold] : ordered) {
-    if (threshold > deviceScale) break;
+  for (const auto& entry : ordered) {
+    if (entry.second > deviceScale) break;
+    const std::string& suffix = entry.first;
     suffix_ = suffix;
     const auto scale = std::find_if(imageScales->begin(), imageScales->end(),
-                                    [&suffix = suffix](const auto& entry) { return entry.first == suffix; });
+                                    [&suffix](const auto& candidate) { return candidate.first == suffix; });
     scaleFactor_ = scale == imageScales->end() ? 1 : 1 / scale->second;
   }
 }

@@ -114,6 +114,7 @@ TEST_F(EventsManagerTest, PlatformEventsAreSubscribedOnceWhateverComesAndGoes) {
   manager.addVandraGlobalEventListener("enterFrame", b);
   EXPECT_TRUE(manager.isEventListenerAdded(a));  // either kind answers
   EXPECT_TRUE(manager.isVandraGlobalEventListenerAdded(a));
+  EXPECT_EQ(driver().platform().runtime().frameListenerCount(), 1U);  // one shared subscription
   driver().tick();
   EXPECT_EQ(frames, 1);
   manager.removeVandraGlobalEventListener(b);
@@ -126,6 +127,7 @@ TEST_F(EventsManagerTest, PlatformEventsAreSubscribedOnceWhateverComesAndGoes) {
   manager.removeEventListener(a);
   EXPECT_TRUE(subscribed());
   manager.addVandraGlobalEventListener("enterFrame", a);
+  EXPECT_EQ(driver().platform().runtime().frameListenerCount(), 1U);
   frames = 0;
   driver().runFrames(3);
   EXPECT_EQ(frames, 3);

@@ -1,4 +1,5 @@
-#include "platform/display.hpp"
+#include "platform/text.hpp"
+
 #include "platform/fixed_text_measurer.hpp"
 #include "platform/platform.hpp"
 

@@ -1,25 +1,22 @@
+#include "platform/shape_drawing.hpp"
+
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <numbers>
+#include <vector>
 
-#include "platform/contract_error.hpp"
-#include "platform/display.hpp"
-#include "platform/files.hpp"
-#include "platform/platform.hpp"
+namespace platform::shape_drawing {
 
-namespace platform {
+Color withAlpha(Color c, float alpha) {
+  c.a *= alpha;
+  return c;
+}
 
 namespace {
 
 // Tessellation is fine enough for a chord error under a quarter pixel at this many device pixels per unit.
 constexpr double kTessellationScale = 2;
 constexpr double kMaxChordError = 0.25;
-
-Color withAlpha(Color c, float alpha) {
-  c.a *= alpha;
-  return c;
-}
 
 // Segments for a quarter arc of `radius` local units drawn through `world`.
 int quarterSegments(double radius, const Affine& world) {
@@ -71,6 +68,8 @@ void drawBand(DrawBatcher& ctx, int count, const Affine& world, Color color) {
                            world, color);
 }
 
+}  // namespace
+
 // Fill and inner stroke of a rounded box (radius 0 is a plain rectangle).
 void renderRoundedBox(DrawBatcher& ctx, const Bounds& box, double radius, const Shape& shape, const Affine& world,
                       float alpha) {
@@ -117,93 +116,4 @@ void renderRoundedBox(DrawBatcher& ctx, const Bounds& box, double radius, const 
 
 Bounds centredBox(double w, double h) { return {-w / 2, -h / 2, w / 2, h / 2}; }
 
-}  // namespace
-
-// --- Image
-
-std::shared_ptr<Image> Image::create(std::string path, double w, double h) {
-  return std::make_shared<Image>(std::move(path), w, h);
-}
-
-std::shared_ptr<Image> Image::load(const Files& files, std::string path, double w, double h) {
-  if (path.empty()) return nullptr;
-  try {
-    const std::filesystem::path file = files.resourcePath(path);
-    const std::filesystem::path twin =
-        file.parent_path() / (file.stem().string() + "@2" + file.extension().string());
-    if (!files.exists(file) && !files.exists(twin)) return nullptr;
-  } catch (const ContractError&) {
-    return nullptr;  // an absolute path or one leaving the resource root names no resource
-  }
-  return create(std::move(path), w, h);
-}
-
-std::shared_ptr<Image> Image::load(std::string path, double w, double h) {
-  return load(current().files(), std::move(path), w, h);
-}
-
-Image::Image(std::string path, double w, double h) : path_(std::move(path)), width_(w), height_(h) {}
-
-void Image::render(DrawBatcher& context, const Affine& world, float alpha) const {
-  // Asked for even when fully transparent, so that a fade-in does not reload the file.
-  const Color color = withAlpha(tint_, alpha);
-  if (color.a <= 0) {
-    // Not drawn, but asked for, so that the backend keeps the texture for a fade-in.
-    context.imageTexture(path_, true);
-    return;
-  }
-  const auto texture = context.imageTexture(path_, true, texture_);
-  if (!texture) return;
-  context.drawQuad(*texture, centredBox(width_, height_), {0, 0, 1, 1}, world, color);
-}
-
-// --- Rect
-
-std::shared_ptr<Rect> Rect::create(double left, double top, double w, double h) {
-  return std::make_shared<Rect>(left, top, w, h);
-}
-
-Rect::Rect(double left, double top, double w, double h) : width_(w), height_(h) {
-  setX(left + w / 2);
-  setY(top + h / 2);
-}
-
-void Rect::render(DrawBatcher& context, const Affine& world, float alpha) const {
-  renderRoundedBox(context, centredBox(width_, height_), 0, *this, world, alpha);
-}
-
-// --- RoundedRect
-
-std::shared_ptr<RoundedRect> RoundedRect::create(double left, double top, double w, double h, double radius) {
-  return std::make_shared<RoundedRect>(left, top, w, h, radius);
-}
-
-RoundedRect::RoundedRect(double left, double top, double w, double h, double radius)
-    : width_(w), height_(h), radius_(radius < 0 ? 0 : radius) {
-  setX(left + w / 2);
-  setY(top + h / 2);
-}
-
-void RoundedRect::render(DrawBatcher& context, const Affine& world, float alpha) const {
-  renderRoundedBox(context, centredBox(width_, height_), radius_, *this, world, alpha);
-}
-
-// --- Circle
-
-std::shared_ptr<Circle> Circle::create(double cx, double cy, double radius) {
-  return std::make_shared<Circle>(cx, cy, radius);
-}
-
-Circle::Circle(double cx, double cy, double radius) : radius_(radius < 0 ? 0 : radius) {
-  setX(cx);
-  setY(cy);
-}
-
-bool Circle::hitTestLocal(Point local) const { return local.x * local.x + local.y * local.y <= radius_ * radius_; }
-
-void Circle::render(DrawBatcher& context, const Affine& world, float alpha) const {
-  if (radius_ <= 0) return;
-  renderRoundedBox(context, centredBox(2 * radius_, 2 * radius_), radius_, *this, world, alpha);
-}
-
-}  // namespace platform
+}  // namespace platform::shape_drawing

@@ -1,4 +1,4 @@
-#include "platform/display.hpp"
+#include "platform/hit_test.hpp"
 
 namespace platform {
 
