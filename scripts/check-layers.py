@@ -98,8 +98,8 @@ def rules_of(path):
     if p.startswith("tests/"):
         return below_game | {HEADLESS, TEST_SUPPORT, T_PLATFORM, T_VANDREL, T_GAME}, False, "the game's tests"
     if p.startswith("bench/"):
-        # The run benchmarks replay the game tests' scripted player over their recording services.
-        return below_game | {SDL, HEADLESS, TEST_SUPPORT, T_GAME}, True, "the benchmarks"
+        # The benchmarks stand on top of everything and reuse the tests' drivers.
+        return below_game | {SDL, HEADLESS, TEST_SUPPORT, T_PLATFORM, T_VANDREL, T_GAME}, True, "the benchmarks"
     if p.startswith("fuzz/"):
         return below_game | {HEADLESS, FUZZ}, False, "the fuzz targets"
     if p.startswith("tools/"):
