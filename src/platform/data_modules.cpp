@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/contract_error.hpp"
+#include "platform/error_messages.hpp"
 
 namespace platform {
 
@@ -16,8 +17,6 @@ bool isNameChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '@' ||
          c == '-';
 }
-
-std::string inQuotes(std::string_view name) { return "\"" + std::string(name) + "\""; }
 
 }  // namespace
 
@@ -59,24 +58,23 @@ const nlohmann::json* DataModules::tryLoad(const std::string& name, std::string*
     if (error) *error = std::move(reason);
     return nullptr;
   };
-  if (!isValidName(name)) return fail("invalid module name " + inQuotes(name));
+  if (!isValidName(name)) return fail(errors::invalidModuleName(name));
 
   const fs::path relative = relativePathOf(name);
   std::error_code ec;
   const fs::path file = resourceDir_ / relative;
   if (!fs::is_regular_file(file, ec)) {
-    return fail("module " + inQuotes(name) + " not found (no file " + relative.generic_string() + ")");
+    return fail(errors::moduleNotFound(name, relative.generic_string()));
   }
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  if (!in || in.bad())
-    return fail("module " + inQuotes(name) + " cannot be read (" + relative.generic_string() + ")");
+  if (!in || in.bad()) return fail(errors::moduleUnreadable(name, relative.generic_string()));
   try {
     auto [it, inserted] = cache_.emplace(name, nlohmann::json::parse(text.str()));
     return &it->second;
   } catch (const nlohmann::json::exception& e) {
-    return fail("module " + inQuotes(name) + " is malformed (" + relative.generic_string() + "): " + e.what());
+    return fail(errors::moduleMalformed(name, relative.generic_string(), e.what()));
   }
 }
 
@@ -89,7 +87,7 @@ const nlohmann::json& DataModules::require(const std::string& name) const {
 bool DataModules::exists(const std::string& name) const { return tryLoad(name) != nullptr; }
 
 void DataModules::put(const std::string& name, nlohmann::json value) {
-  if (!isValidName(name)) throw ContractError("invalid module name " + inQuotes(name));
+  if (!isValidName(name)) throw ContractError(errors::invalidModuleName(name));
   cache_[name] = std::move(value);
 }
 

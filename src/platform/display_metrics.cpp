@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "platform/contract_error.hpp"
+#include "platform/error_messages.hpp"
 
 namespace platform {
 
 DisplayMetrics computeDisplayMetrics(const DisplayConfig& config, double pixelWidth, double pixelHeight) {
   const double cw = config.contentWidth, ch = config.contentHeight;
   if (!(cw > 0 && ch > 0 && pixelWidth > 0 && pixelHeight > 0)) {
-    throw ContractError("computeDisplayMetrics: the content area and the screen must have a size");
+    throw ContractError(errors::kMetricsNoSize);
   }
   DisplayMetrics m;
   m.pixelWidth = static_cast<int>(std::lround(pixelWidth));

@@ -95,4 +95,38 @@ inline std::string sheetHasNoFrame(std::string_view image, int index, int count)
   return "Sprite sheet " + quoted(image) + " has no frame " + std::to_string(index) + " " + oneTo(count);
 }
 
+// Display configuration and metrics.
+inline std::string configMissing(std::string_view key) { return "config: missing " + quoted(key); }
+inline std::string configNotANumber(std::string_view key) {
+  return "config: " + quoted(key) + " must be a number";
+}
+inline std::string configNotAText(std::string_view key) { return "config: " + quoted(key) + " must be a text"; }
+inline constexpr const char* kConfigNoContentSize = "config: the content area must have a size";
+inline constexpr const char* kConfigOrientation = "config: \"orientation\" must be \"landscape\" or \"portrait\"";
+inline constexpr const char* kConfigScale = "config: only \"letterbox\" scaling";
+inline constexpr const char* kConfigAlignment = "config: only centred alignment";
+inline constexpr const char* kConfigImageSuffix = "config: \"imageSuffix\" must map one suffix to its scale";
+inline constexpr const char* kConfigFps = "config: \"fps\" must be above 0";
+inline constexpr const char* kMetricsNoSize =
+    "computeDisplayMetrics: the content area and the screen must have a size";
+
+// Files and data modules.
+inline std::string notADocumentName(std::string_view name) {
+  return "Files: " + quoted(name) + " is not a plain file name in the documents folder";
+}
+inline std::string notAResourcePath(std::string_view path) {
+  return "Files: " + quoted(path) + " is not a path inside the resource folder";
+}
+inline std::string invalidModuleName(std::string_view name) { return "invalid module name " + quoted(name); }
+
+inline std::string moduleNotFound(std::string_view name, std::string_view file) {
+  return "module " + quoted(name) + " not found (no file " + std::string(file) + ")";
+}
+inline std::string moduleUnreadable(std::string_view name, std::string_view file) {
+  return "module " + quoted(name) + " cannot be read (" + std::string(file) + ")";
+}
+inline std::string moduleMalformed(std::string_view name, std::string_view file, std::string_view why) {
+  return "module " + quoted(name) + " is malformed (" + std::string(file) + "): " + std::string(why);
+}
+
 }  // namespace platform::errors

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/contract_error.hpp"
+#include "platform/error_messages.hpp"
 
 namespace platform {
 
@@ -156,7 +157,7 @@ Files::Files(fs::path resourceDir, fs::path documentsDir)
 
 fs::path Files::documentsPath(std::string_view name) const {
   if (!isPlainFileName(name)) {
-    throw ContractError("Files: \"" + std::string(name) + "\" is not a plain file name in the documents folder");
+    throw ContractError(errors::notADocumentName(name));
   }
   return documentsDir_ / fs::path(std::string(name));
 }
@@ -166,7 +167,7 @@ fs::path Files::resourcePath(std::string_view relative) const {
   bool escapes = rel.is_absolute() || rel.has_root_path() || relative.find('\0') != std::string_view::npos;
   for (const auto& part : rel) escapes = escapes || part == "..";
   if (escapes) {
-    throw ContractError("Files: \"" + std::string(relative) + "\" is not a path inside the resource folder");
+    throw ContractError(errors::notAResourcePath(relative));
   }
   return resourceDir_ / rel;
 }
