@@ -8,18 +8,11 @@
 namespace vandrel::util {
 
 SpriteSheetParser::SpriteSheetParser(const std::string& moduleName, std::string imagePath) {
-  platform::SpriteSheetData data = SpriteSheetTables::getSpriteSheetData(moduleName);
-  const int count = static_cast<int>(data.frames.size());
-  for (int i = 1; i <= count; ++i) {
-    const std::string& name = data.frames[static_cast<std::size_t>(i - 1)].name;
-    indexOf_.emplace(name, i);
-    prefixes_.push_back(SpriteSheetTables::framePrefix(name));
-  }
-  sheet_ = platform::SpriteSheet::create(std::move(imagePath), std::move(data));
-  if (count > 0) {
-    allFrames_ = platform::SpriteSet::create(sheet_, 1, count);
-    for (int i = 1; i <= count; ++i) allFrames_->addSequence(sheet_->frame(i).name, i, 1, 1, 1);
-  }
+  auto indexed = SpriteSheetTables::indexSheet(std::move(imagePath), moduleName);
+  sheet_ = std::move(indexed.sheet);
+  allFrames_ = std::move(indexed.allFrames);
+  indexOf_ = std::move(indexed.indexOf);
+  prefixes_ = std::move(indexed.prefixes);
 }
 
 SpriteSheetParser::~SpriteSheetParser() = default;
