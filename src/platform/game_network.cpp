@@ -113,7 +113,8 @@ class LocalGameNetwork final : public GameNetwork {
     }
   }
 
-  // Reads the records; a damaged file is set aside (renamed with ".damaged") and the records start empty.
+  // Reads the records; a damaged file is set aside beside itself (never over an earlier copy) and the records
+  // start empty.
   void load() {
     const auto path = files_.documentsPath(kLocalGameNetworkFile);
     const auto text = files_.readFile(path);
@@ -129,10 +130,10 @@ class LocalGameNetwork final : public GameNetwork {
       achievements_ = std::move(achievements);
       best_ = std::move(best);
     } catch (const nlohmann::json::exception& e) {
-      std::error_code ec;
-      std::filesystem::rename(path, std::filesystem::path(path) += ".damaged", ec);
-      log(std::string("Game network: ") + kLocalGameNetworkFile + " is damaged (" + e.what() +
-          "); it was set aside and the records start empty.");
+      const auto aside = files_.moveDocumentAside(kLocalGameNetworkFile);
+      log(std::string("Game network: ") + kLocalGameNetworkFile + " is damaged (" + e.what() + "); " +
+          (aside ? "it was set aside as " + *aside : std::string("it could not be set aside")) +
+          " and the records start empty.");
     }
   }
 

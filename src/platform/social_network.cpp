@@ -74,7 +74,8 @@ class LocalSocialNetwork final : public SocialNetwork {
   }
 
   // Appends the request to the outbox; the number of stored posts, or nullopt when the file was not written.
-  // A damaged outbox is set aside (renamed with ".damaged") so the new one starts afresh without losing it.
+  // A damaged outbox is set aside beside itself (never over an earlier copy) so the new one starts afresh without
+  // losing it.
   std::optional<std::size_t> store(const std::string& path, const std::string& method,
                                    const std::map<std::string, std::string>& fields) {
     const auto file = files_.documentsPath(kLocalSocialOutboxFile);
@@ -84,9 +85,9 @@ class LocalSocialNetwork final : public SocialNetwork {
       if (parsed.is_array()) {
         outbox = std::move(parsed);
       } else {
-        std::error_code ec;
-        std::filesystem::rename(file, std::filesystem::path(file) += ".damaged", ec);
-        log(std::string("Social network: ") + kLocalSocialOutboxFile + " was damaged and has been set aside.");
+        const auto aside = files_.moveDocumentAside(kLocalSocialOutboxFile);
+        log(std::string("Social network: ") + kLocalSocialOutboxFile + " was damaged and has been set aside" +
+            (aside ? " as " + *aside : std::string(" (it could not be moved)")) + ".");
       }
     }
     outbox.push_back({{"appId", appId_}, {"path", path}, {"method", method}, {"fields", fields}});

@@ -145,10 +145,14 @@ TEST_F(LocalGameNetworkTest, NeverLogsOrStoresTheProductKeyOrSecret) {
 
 TEST_F(LocalGameNetworkTest, DamagedFileIsSetAsideAndUnsavableChangesAreReported) {
   fs::create_directories(root / "docs");
+  const auto aside = root / "docs" / (std::string(kLocalGameNetworkFile) + ".damaged");
+  std::ofstream(aside) << "an earlier damaged copy";
   std::ofstream(files.documentsPath(kLocalGameNetworkFile)) << R"({"achievements": [1, 2]})";
   auto network = make();
   initialise(*network);
-  EXPECT_TRUE(files.exists(root / "docs" / (std::string(kLocalGameNetworkFile) + ".damaged")));
+  EXPECT_EQ(files.readFile(aside), std::optional<std::string>("an earlier damaged copy"));
+  EXPECT_EQ(files.readFile(root / "docs" / (std::string(kLocalGameNetworkFile) + ".damaged-2")),
+            std::optional<std::string>(R"({"achievements": [1, 2]})"));
   network->unlockAchievement("x");
   EXPECT_EQ(saved()["achievements"], nlohmann::json({"x"}));
 

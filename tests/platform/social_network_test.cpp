@@ -112,14 +112,20 @@ TEST_F(SocialNetworkTest, WhatCannotBeStoredIsAnsweredWithAnError) {
 
 TEST_F(SocialNetworkTest, DamagedOutboxIsSetAsideAndANewOneStarted) {
   fs::create_directories(root / "docs");
-  std::ofstream(files.documentsPath(kLocalSocialOutboxFile)) << "{ not json";
+  const auto aside = [&](const char* suffix) {
+    return files.readFile(root / "docs" / (std::string(kLocalSocialOutboxFile) + suffix));
+  };
   auto network = make(files);
   network->login("app", {}, listener());
-  network->request("me/feed", "POST", kPost);
-  frame();
-  EXPECT_EQ(outbox().size(), 1u);
-  EXPECT_EQ(files.readFile(root / "docs" / (std::string(kLocalSocialOutboxFile) + ".damaged")),
-            std::optional<std::string>("{ not json"));
+  for (const char* damaged : {"{ not json", "[ cut"}) {
+    std::ofstream(files.documentsPath(kLocalSocialOutboxFile)) << damaged;
+    network->request("me/feed", "POST", kPost);
+    frame();
+    EXPECT_EQ(outbox().size(), 1u);
+  }
+  // The second damaged outbox goes beside the first instead of over it.
+  EXPECT_EQ(aside(".damaged"), std::optional<std::string>("{ not json"));
+  EXPECT_EQ(aside(".damaged-2"), std::optional<std::string>("[ cut"));
 }
 
 TEST_F(SocialNetworkTest, ListenerMayRetryAndDestroyedServiceDeliversNothing) {
