@@ -55,6 +55,8 @@ void SelectorItem::buildOverlay() {
   auto price = platform::Text::create(NumberFormatter::formatNumber(price_, Session::language), 0, 0, kPriceFont,
                                       kPriceFontSize);
   price->setName("price");
+  // Dark on the overlay's light price tag.
+  price->setTextColor(kPriceColor);
   price->setX(look_.priceX);
   const bool android = platform::current().system().platformName() == "Android";
   price->setY(android ? look_.priceYAndroid : look_.priceYOther);

@@ -17,6 +17,7 @@ class SelectorItem : public platform::Group {
   static constexpr const char* kPriceFont = "tolvane";
   static constexpr double kPriceFontSize = 40;
   static constexpr double kFadeTime = 800;
+  static constexpr platform::Color kPriceColor{0x6b / 255.0f, 0x3d / 255.0f, 0x16 / 255.0f, 1};
 
   ~SelectorItem() override;
 

@@ -17,6 +17,7 @@ namespace game {
 namespace {
 
 constexpr double kButtonsY = 280;
+constexpr platform::Color kBackdrop{0x1e / 255.0f, 0x2a / 255.0f, 0x55 / 255.0f, 1};
 constexpr double kForwardRightBeyondThreeQuarters = 87;
 constexpr double kPetShopBeyondForward = 21;
 
@@ -60,6 +61,11 @@ void SelectionScreen::build(const Look& look, std::shared_ptr<Selector> selector
   background->setX(-settings.safeBorder.width);
   background->setY(-settings.safeBorder.height);
   if (look.selectorBelowBackground) {
+    // What the framed window shows between the cards.
+    auto backdrop = platform::Rect::create(-settings.safeBorder.width, -settings.safeBorder.height,
+                                           settings.safeZone.width, settings.safeZone.height);
+    backdrop->setFillColor(kBackdrop);
+    insert(backdrop);
     insert(selector_);
     insert(background);
   } else {

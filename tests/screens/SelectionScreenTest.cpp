@@ -91,7 +91,7 @@ TEST_F(SelectionScreenTest, TheButtonsStandOnOneLineWhereTheLayoutPutsThem) {
   EXPECT_NEAR(bounds(current()->backButton()).xMin, 43, 1e-9);
   // The theme carousel lies under the framed background.
   auto theme = current();
-  EXPECT_EQ(theme->children().front(), theme->selector());
+  EXPECT_EQ(theme->children()[1], theme->selector());  // over its backdrop
 }
 
 TEST_F(SelectionScreenTest, AStoredLockedDogOpensWithThePetShopButton) {
