@@ -192,6 +192,8 @@ void GameScreen::onGameOverResult(const std::string& result, double score, int p
 void GameScreen::cleanUp(std::function<void()> done) {
   backKey_.cancel();
   loading_.cancel();
+  // Left between the loading frames that show and hide the overlay: it would cover the next screen for good.
+  if (stage_ == 2 || stage_ == 3) AppController::hideLoadingScreen();
   SoundController::playMainTheme();
   if (engine_) {
     engine_->cleanUp();

@@ -15,11 +15,11 @@
 #include "platform/headless/recording_shell.hpp"
 #include "platform/headless/recording_social_network.hpp"
 #include "platform/text.hpp"
-#include "utils/NumberFormatter.hpp"
 #include "screens/GameScreen.hpp"
 #include "screens/InfoScreen.hpp"
 #include "screens/MenuScreen.hpp"
 #include "screens/PlaceholderScreen.hpp"
+#include "utils/NumberFormatter.hpp"
 #include "vandrel/ui/TextButton.hpp"
 
 namespace game::testing {
@@ -50,7 +50,8 @@ TEST(Menu, ShowsTheBestScoreTheBalanceAndTheHomeThemesBackground) {
   EXPECT_EQ(app.backgroundPath(), homeBackground);
 
   AppController::petShopState->setStars(1234);
-  EXPECT_EQ(menu->starsCounter()->button()->label()->text(), NumberFormatter::formatNumber(1234, Session::language));
+  EXPECT_EQ(menu->starsCounter()->button()->label()->text(),
+            NumberFormatter::formatNumber(1234, Session::language));
 
   // The menu is rebuilt with the score of the latest run and the theme it ran on.
   Session::bestScore = 1052.5;
