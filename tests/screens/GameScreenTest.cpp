@@ -120,7 +120,7 @@ TEST(GameScreen, MusicComesBackAfterAGameOverOnceAndNeverIntoALeftScreen) {
   app.driver->runFrames(4);
   auto screen = app.current<GameScreen>();
   auto& audio = app.driver->audioDevice();
-  app.driver->runFrames(60);  // the run's music has faded in
+  app.driver->runFrames(60);         // the run's music has faded in
   SoundController::fadeTheme(0, 0);  // as the dog's death leaves it
   screen->engine()->onGameFinished(12.5, 500);
   EXPECT_TRUE(screen->musicTimerPending());

@@ -110,6 +110,26 @@ TEST(Menu, EachButtonLeadsWhereItSaysWithTheTapSoundWhereItHasOne) {
   EXPECT_EQ(app.soundsPlayed("snd_tap"), taps + 5);
 }
 
+// The tools dialog reports only through "done", which rebuilds the menu; its back key leaves the menu as it is.
+TEST(Menu, ToolsDoneRebuildsTheMenuAndTheBackKeyDoesNot) {
+  ScreenTestApp app;
+  auto menu = app.current<MenuScreen>();
+  ASSERT_TRUE(app.press("tools"));
+  ASSERT_NE(app.shown("done"), nullptr);
+  EXPECT_TRUE(app.driver->back());
+  EXPECT_EQ(app.shown("done"), nullptr);
+  EXPECT_EQ(app.current<MenuScreen>(), menu);
+
+  ASSERT_TRUE(app.press("tools"));
+  ASSERT_TRUE(app.press("done"));
+  auto rebuilt = app.current<MenuScreen>();
+  ASSERT_NE(rebuilt, nullptr);
+  EXPECT_NE(rebuilt, menu);
+  EXPECT_EQ(app.screens().history().entries().size(), 1u);
+  EXPECT_FALSE(menu->starsCounter()->isListening());
+  EXPECT_TRUE(rebuilt->starsCounter()->isListening());
+}
+
 TEST(Menu, TheBackKeyIsNotTheMenusOnAndroid) {
   ScreenTestApp app;
   EXPECT_FALSE(app.driver->back());
