@@ -22,10 +22,13 @@ constexpr double kPlayAgainWidth = 170;
 constexpr double kRessurectWidth = 190;
 constexpr double kCornerButton = 56;
 
-constexpr double kHeadlineTop = 2;
-// The distance's middle below the headline, and the row of play-again and resurrect below it.
-constexpr double kDistanceY = 128;
-constexpr double kRowY = 206;
+// The headline starts below the star counter's row, the distance's middle below the headline, and the row of
+// play-again and resurrect (tops level) below it, clear of the corner buttons.
+constexpr double kHeadlineTop = 36;
+constexpr double kDistanceY = 147;
+constexpr double kRowTop = 188;
+constexpr double kPlayAgainHeight = 64;
+constexpr double kRessurectHeight = 84;
 constexpr double kRowGap = 20;
 // The corner controls against the visible screen's edges.
 constexpr double kMenuLeft = 15;
@@ -68,7 +71,8 @@ void GameOverDialog::build(double distance, int price) {
   insert(distance_);
 
   const double rowLeft = cx - (kPlayAgainWidth + kRowGap + kRessurectWidth) / 2;
-  addButton("playAgain", picture("gameOver_playAgain_btn.png"), rowLeft + kPlayAgainWidth / 2, kRowY);
+  addButton("playAgain", picture("gameOver_playAgain_btn.png"), rowLeft + kPlayAgainWidth / 2,
+            kRowTop + kPlayAgainHeight / 2);
 
   const std::string priceText = NumberFormatter::formatNumber(price, Session::language);
   vandrel::ui::TextObject::Fields label;
@@ -88,7 +92,7 @@ void GameOverDialog::build(double distance, int price) {
                                       resources.getImage(picture("resurrect_btnSel.png")));
   ressurect_->setName("ressurect");
   ressurect_->setX(rowLeft + kPlayAgainWidth + kRowGap + kRessurectWidth / 2);
-  ressurect_->setY(kRowY);
+  ressurect_->setY(kRowTop + kRessurectHeight / 2);
   insert(ressurect_);
   listenTo(*ressurect_, "ressurect");
 
