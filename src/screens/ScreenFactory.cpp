@@ -4,6 +4,8 @@
 #include "screens/InfoScreen.hpp"
 #include "screens/MenuScreen.hpp"
 #include "screens/PlaceholderScreen.hpp"
+#include "screens/SelectDogScreen.hpp"
+#include "screens/SelectThemeScreen.hpp"
 
 namespace game::ScreenFactory {
 
@@ -16,6 +18,10 @@ std::shared_ptr<IScreen> create(ScreenName name) {
       return InfoScreen::create();
     case ScreenName::GameScreen:
       return GameScreen::create();
+    case ScreenName::SelectDogScreen:
+      return SelectDogScreen::create();
+    case ScreenName::SelectThemeScreen:
+      return SelectThemeScreen::create();
     default:
       break;
   }
