@@ -3,6 +3,7 @@
 #include "screens/GameScreen.hpp"
 #include "screens/InfoScreen.hpp"
 #include "screens/MenuScreen.hpp"
+#include "screens/PetShopScreen.hpp"
 #include "screens/PlaceholderScreen.hpp"
 #include "screens/SelectDogScreen.hpp"
 #include "screens/SelectThemeScreen.hpp"
@@ -10,7 +11,6 @@
 namespace game::ScreenFactory {
 
 std::shared_ptr<IScreen> create(ScreenName name) {
-  // Each screen takes its own line here as it is built; until then a plain screen stands in for it.
   switch (name) {
     case ScreenName::MenuScreen:
       return MenuScreen::create();
@@ -22,10 +22,10 @@ std::shared_ptr<IScreen> create(ScreenName name) {
       return SelectDogScreen::create();
     case ScreenName::SelectThemeScreen:
       return SelectThemeScreen::create();
-    default:
-      break;
+    case ScreenName::PetShopScreen:
+      return PetShopScreen::create();
   }
-  return PlaceholderScreen::create(name);
+  return PlaceholderScreen::create(name);  // a name from outside the enumeration
 }
 
 }  // namespace game::ScreenFactory
