@@ -195,7 +195,7 @@ TEST_F(PetShopScreenTest, CleanUpStopsTheCounterAndTheStrip) {
   auto screen = open();
   auto counter = screen->starsCounter();
   auto strip = screen->petShop()->strip();
-  screens().infoScreen();
+  screens().menuScreen();  // the menu leaves the back key alone
   driver.runFrames(2);
   EXPECT_FALSE(counter->isListening());
   EXPECT_FALSE(strip->scrollComponent()->positionController()->isAnimating());
