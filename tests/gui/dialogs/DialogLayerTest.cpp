@@ -10,6 +10,7 @@
 #include "DialogFixture.hpp"
 #include "gui/dialogs/GameOverDialog.hpp"
 #include "gui/dialogs/ToolsDialog.hpp"
+#include "localization/LanguageManager.hpp"
 
 namespace game {
 namespace {
@@ -70,6 +71,14 @@ std::vector<Opener> openers() {
 
 class DialogLayer : public DialogFixture {};
 
+// The pictures of the subtree that the resource manager could not find (its placeholders' names).
+void collectMissing(const platform::DisplayObject& object, std::vector<std::string>& missing) {
+  if (object.name().rfind("missing:", 0) == 0) missing.push_back(object.name());
+  if (const auto* group = object.asGroup()) {
+    for (const auto& child : group->children()) collectMissing(*child, missing);
+  }
+}
+
 TEST_F(DialogLayer, TheDimmingCoversTheSafeZoneAndSwallowsEveryTouchAndTapBeneath) {
   for (const Opener& o : openers()) {
     SCOPED_TRACE(o.name);
@@ -77,6 +86,9 @@ TEST_F(DialogLayer, TheDimmingCoversTheSafeZoneAndSwallowsEveryTouchAndTapBeneat
     const int tapsBefore = taps();
     const auto dialog = topDialog();
     ASSERT_NE(dialog, nullptr);
+    std::vector<std::string> missing;
+    collectMissing(*dialog, missing);
+    EXPECT_TRUE(missing.empty()) << missing.front();
     const auto dim = dialog->dimming();
     ASSERT_EQ(layer->children().size(), 1U);
     EXPECT_EQ(dialog->children().front(), dim);  // bottom of the dialog
@@ -154,6 +166,19 @@ TEST_F(DialogLayer, EachButtonAndTheBackKeyReportOnceAfterTheDialogLeftTheLayer)
       EXPECT_EQ(backsBeneath, 1);
       backsBeneath = 0;
       EXPECT_EQ(got.size(), expected ? 1U : 0U);
+    }
+  }
+}
+
+TEST_F(DialogLayer, EveryPictureIsFoundInBothLanguages) {
+  for (const std::string language : {"en_GB", "de"}) {
+    LanguageManager::setLanguage(language);
+    for (const Opener& o : openers()) {
+      SCOPED_TRACE(language + " " + o.name);
+      o.open(*layer, nullptr);
+      std::vector<std::string> missing;
+      collectMissing(*topDialog(), missing);
+      EXPECT_TRUE(missing.empty()) << missing.front();
     }
   }
 }
