@@ -230,6 +230,20 @@ TEST_F(DialogLayer, TheBackKeyReachesTheNewestDialogFirstAndThenWhatLiesBeneath)
   EXPECT_EQ(backsBeneath, 1);
 }
 
+TEST_F(DialogLayer, ADialogClosesOnceWhenTheBackKeyComesWhileAButtonIsHeld) {
+  layer->ressurectDialog(recorder());
+  const auto play = inTop("play");
+  const auto c = testsupport::HeadlessDriver::centreOf(*play);
+  driver.touch("began", c.x, c.y);
+  driver.tick();
+  EXPECT_TRUE(driver.back());
+  driver.touch("ended", c.x, c.y);
+  driver.tick();
+  EXPECT_EQ(results, std::vector<std::string>{"hwBack"});
+  EXPECT_EQ(taps(), 1);
+  EXPECT_TRUE(openDialogs().empty());
+}
+
 TEST_F(DialogLayer, ACallbackMayOpenTheNextDialogAndADialogMayCloseInsideItsOwnHandler) {
   // As the resurrection offer does: each result opens the next dialog, which finds the layer without the old.
   std::vector<std::size_t> dialogsSeen;
