@@ -9,8 +9,13 @@
 #include <vector>
 
 #include "core/AppController.hpp"
+#include "game/AppRunServices.hpp"
+#include "game/DogAttributes.hpp"
+#include "game/GameEngine.hpp"
+#include "game/ThemeAttributes.hpp"
 #include "gui/StarsCounter.hpp"
 #include "gui/StarsCounterFlat.hpp"
+#include "gui/TopPanel.hpp"
 #include "petShop/PetShop.hpp"
 #include "petShop/PetShopItemNonConsumable.hpp"
 #include "petShop/PetShopState.hpp"
@@ -118,6 +123,25 @@ TEST_F(PetShopScreenTest, FromTheMenuCounterThroughAPurchaseAndBackToTheMenu) {
   tapBackButton();  // the previous screen
   EXPECT_EQ(top(), ScreenName::MenuScreen);
   EXPECT_EQ(shown(), nullptr);
+}
+
+TEST_F(PetShopScreenTest, ATeleportPackBoughtInExtrasShowsOnTheNextRunsPanel) {
+  auto screen = open();
+  driver.tap(slotScreenX(3), kSlotMiddleY);
+  ASSERT_EQ(screen->petShop()->getCurrentSection(), "extras");
+  AppController::petShopState->setStars(500);
+  driver.tap(slotScreenX(1), kSlotMiddleY);  // 5 teleports for 500
+  EXPECT_EQ(opened, (std::vector<std::string>{"unlock"}));
+  EXPECT_EQ(AppController::petShopState->getStars(), 0);
+  PetShopState fromFile(driver.platform().files());
+  fromFile.loadPetShopState();
+  EXPECT_EQ(fromFile.getConsumableCount("teleports"), 10);
+
+  AppRunServices services;
+  auto engine = GameEngine::create(dogs().front(), themes().front(), services);
+  EXPECT_EQ(engine->topPanel().getTeleportCounter().getTeleports(), 10);
+  EXPECT_EQ(engine->topPanel().getTeleportCounter().text().text(), "10");
+  engine->cleanUp();
 }
 
 TEST_F(PetShopScreenTest, OpenedFromTheDogSelectionBackReturnsThereAtOnce) {
