@@ -17,6 +17,7 @@
 #include "platform/platform.hpp"
 #include "platform/sdl/sdl_audio_device.hpp"
 #include "platform/sdl/sdl_frame_loop.hpp"
+#include "platform/sdl/sdl_input_script.hpp"
 #include "platform/sdl/sdl_shell.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/viewport.hpp"
@@ -32,6 +33,9 @@ constexpr const char* kUsage =
     "  --screenshot FILE                 write a PNG of the last frame (with --frames)\n"
     "  --resources DIR                   the resource root (default: the build's)\n"
     "  --documents DIR                   the folder for the player's files (default: the user's data folder)\n"
+    "  --fullscreen                      start fullscreen (F11 or Alt+Enter toggles; Ctrl+Q quits)\n"
+    "  --script FILE                     drive the game by a timed input script (automation)\n"
+    "  --script-out DIR                  where the script's screenshots and figures go (default: .)\n"
     "  --help                            this text\n";
 
 struct Options {
@@ -42,6 +46,9 @@ struct Options {
   std::filesystem::path screenshot;
   std::filesystem::path resources = DOGRUN_DEFAULT_RES_DIR;
   std::optional<std::filesystem::path> documents;
+  bool fullscreen = false;
+  std::filesystem::path script;
+  std::filesystem::path scriptOut = ".";
   bool help = false;
 };
 
@@ -59,6 +66,10 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& out) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       out.help = true;
+      continue;
+    }
+    if (arg == "--fullscreen") {
+      out.fullscreen = true;
       continue;
     }
     if (i + 1 >= argc) return "missing value for " + std::string(arg);
@@ -84,6 +95,10 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& out) {
       out.resources = value;
     } else if (arg == "--documents") {
       out.documents = value;
+    } else if (arg == "--script") {
+      out.script = value;
+    } else if (arg == "--script-out") {
+      out.scriptOut = value;
     } else {
       return "unknown option " + std::string(arg);
     }
@@ -112,7 +127,13 @@ int runGame(const Options& options) {
 
   // The display configuration module: content area, frame rate, double-resolution images.
   const platform::DisplayConfig display = platform::loadDisplayConfig(platform::DataModules(options.resources));
-  auto window = platform::openSdlWindow(platform::WindowOptions{.width = options.width, .height = options.height});
+  std::shared_ptr<platform::SdlInputScript> script;
+  if (!options.script.empty()) {
+    script = platform::SdlInputScript::load(options.script, options.scriptOut);  // before the window: fail fast
+    std::filesystem::create_directories(options.scriptOut, ec);
+  }
+  auto window = platform::openSdlWindow(
+      platform::WindowOptions{.width = options.width, .height = options.height, .fullscreen = options.fullscreen});
   const platform::Size pixels = window->drawableSize();
   auto viewport = std::make_shared<platform::Viewport>(display, pixels.width, pixels.height);
 
@@ -134,9 +155,11 @@ int runGame(const Options& options) {
   if (game::AppController::debugEnabled()) vandrel::ConsoleOutput::setUnbuffered(true);
   game::AppController::appInit();
 
-  auto host = platform::makeSdlFrameLoop(
-      *window, platform::FrameLoopOptions{
-                   .profile = options.profile, .frames = options.frames, .screenshot = options.screenshot});
+  auto host = platform::makeSdlFrameLoop(*window, platform::FrameLoopOptions{.profile = options.profile,
+                                                                             .viewport = nullptr,
+                                                                             .frames = options.frames,
+                                                                             .screenshot = options.screenshot,
+                                                                             .observer = script});
   return host->run(platform);
 }
 
@@ -154,7 +177,10 @@ int main(int argc, char** argv) {
   }
   try {
     return runGame(options);
-  } catch (const std::runtime_error& e) {  // the window or the renderer could not be made
+  } catch (const std::invalid_argument& e) {  // a malformed input script
+    std::fprintf(stderr, "dogrun: %s\n", e.what());
+    return 2;
+  } catch (const std::runtime_error& e) {  // the window, the renderer or the script could not be made
     std::fprintf(stderr, "dogrun: %s\n", e.what());
     return 1;
   }

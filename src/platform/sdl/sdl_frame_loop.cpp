@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/runtime.hpp"
@@ -29,14 +31,22 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
   int run(Platform& platform) override {
     Runtime& runtime = platform.runtime();
     if (!options_.viewport) viewport_ = &platform.viewport();
+    SdlFrameObserver* observer = options_.observer.get();
     runtime.injectSystem(SystemEventType::Start);
     const double fps = platform.viewport().config().fps > 0 ? platform.viewport().config().fps : 60;
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const auto period = static_cast<Uint64>(static_cast<double>(frequency) / fps);
+    const int refresh = window_.refreshRate();
+    pacing_ = window_.vsyncActive() && refresh > 0 && std::abs(refresh - fps) <= 1 ? FramePacing::Vsync
+                                                                                   : FramePacing::Timer;
     Uint64 deadline = SDL_GetPerformanceCounter() + period;
+    Uint64 lastPresent = 0;
+    int shortPresents = 0;  // vsync presents that came back well inside a period
     std::int64_t frame = 0;
 
-    while (pumpEvents(runtime)) {
+    while (true) {
+      if (observer != nullptr) observer->beforeEvents(platform, window_, frame);
+      if (!pumpEvents(runtime)) break;
       // Resizing keeps the letterbox: the platform's viewport is told, and all that maps content follows it.
       const Size drawable = window_.drawableSize();
       const Viewport& viewport = platform.viewport();
@@ -46,28 +56,59 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
       }
       platform.step();
       platform.draw();
+      if (observer != nullptr) observer->beforePresent(platform, window_, frame);
       ++frame;
       if (options_.frames && frame >= *options_.frames) {
         const bool shot = options_.screenshot.empty() || window_.saveScreenshot(options_.screenshot);
         window_.present();
         quit(runtime);
-        return shot ? 0 : 1;
+        return shot ? exitStatus() : 1;
       }
       window_.present();
-
-      // Frame pacing also when vsync holds present(): a faster display must not run the game faster.
-      const Uint64 now = SDL_GetPerformanceCounter();
-      if (now < deadline) {
-        SDL_Delay(static_cast<Uint32>((deadline - now) * 1000 / frequency));
-        deadline += period;
-      } else {
-        deadline = now + period;  // fell behind: no burst of catch-up frames
+      const Uint64 presented = SDL_GetPerformanceCounter();
+      if (observer != nullptr) {
+        observer->afterPresent(platform, frame - 1, presented);
+        if (observer->finished()) {
+          quit(runtime);
+          break;
+        }
       }
+
+      if (pacing_ == FramePacing::Vsync) {
+        // A driver may grant vsync without ever holding present() back (virtual displays do): then the
+        // timer paces, or the game would run as fast as the machine draws.
+        if (lastPresent != 0 && presented - lastPresent < period * 3 / 4 && ++shortPresents > 10) {
+          pacing_ = FramePacing::Timer;
+          deadline = presented + period;
+        }
+        lastPresent = presented;
+        if (pacing_ == FramePacing::Vsync) continue;
+      }
+      waitUntil(deadline, frequency);
+      const Uint64 now = SDL_GetPerformanceCounter();
+      // Fell more than a frame behind: start afresh rather than run a burst of catch-up frames.
+      deadline = now > deadline + period ? now + period : deadline + period;
     }
-    return 0;
+    return exitStatus();
   }
 
+  FramePacing pacing() const override { return pacing_; }
+
  private:
+  int exitStatus() const { return options_.observer ? options_.observer->exitStatus() : 0; }
+
+  // SDL_Delay sleeps whole milliseconds and often one more: sleep to about 2 ms before the deadline, then
+  // spin the rest, so frames are spaced to well under a millisecond.
+  static void waitUntil(Uint64 deadline, Uint64 frequency) {
+    const Uint64 margin = frequency / 500;
+    for (Uint64 now = SDL_GetPerformanceCounter(); now < deadline; now = SDL_GetPerformanceCounter()) {
+      const Uint64 left = deadline - now;
+      if (left > margin) SDL_Delay(static_cast<Uint32>((left - margin) * 1000 / frequency));
+    }
+  }
+
+  void toggleFullscreen() { window_.setFullscreen(!window_.isFullscreen()); }
+
   // Mouse position (window coordinates) -> content coordinates under the current letterbox.
   Point toContent(int mx, int my) const {
     const Size drawable = window_.drawableSize();
@@ -163,6 +204,15 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
+        if (e.type == SDL_KEYDOWN && e.key.repeat == 0) {
+          const SDL_Keycode sym = e.key.keysym.sym;
+          const Uint16 mod = e.key.keysym.mod;
+          if (sym == SDLK_F11 || ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (mod & KMOD_ALT) != 0)) {
+            toggleFullscreen();
+            break;
+          }
+          if (sym == SDLK_q && (mod & KMOD_CTRL) != 0) return quit(runtime);
+        }
         if (options_.profile == DeviceProfile::Android && e.key.keysym.sym == SDLK_ESCAPE && e.key.repeat == 0) {
           runtime.injectKey(e.type == SDL_KEYDOWN ? KeyPhase::Down : KeyPhase::Up, "back");
         }
@@ -182,6 +232,7 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
   bool pressed_ = false;
   bool suspended_ = false;
   bool done_ = false;  // "applicationExit" was sent
+  FramePacing pacing_ = FramePacing::Timer;
   int lastX_ = 0, lastY_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/platform.hpp"
+#include "platform/sdl/sdl_frame_observer.hpp"
 #include "platform/sdl/sdl_shell.hpp"
 #include "platform/sdl/sdl_window.hpp"
 
@@ -19,9 +20,13 @@ struct FrameLoopOptions {
   // The display's live figures the pointer is mapped by; null: the platform's, from run() on (before that,
   // pointer positions pass as they are).
   std::shared_ptr<const Viewport> viewport;
-  std::optional<std::int64_t> frames;  // exit after this many frames (automation)
-  std::filesystem::path screenshot;    // when set, a PNG of the last frame is written there
+  std::optional<std::int64_t> frames;          // exit after this many frames (automation)
+  std::filesystem::path screenshot;            // when set, a PNG of the last frame is written there
+  std::shared_ptr<SdlFrameObserver> observer;  // automation or measurement; may be null
 };
+
+// How frames are spaced: by vsync (present() waits for the display) or by the loop's own precise timer.
+enum class FramePacing { Vsync, Timer };
 
 class SdlFrameLoop {
  public:
@@ -30,16 +35,23 @@ class SdlFrameLoop {
   // Turns the pending window events into runtime input: the left mouse button is touch 1 ("began", "moved",
   // "ended"; leaving the window while pressed ends it), Escape is the "back" key under the Android profile,
   // minimising or losing focus is "applicationSuspend", restoring or regaining it "applicationResume" (each
-  // sent once per change), closing the window "applicationExit". False once the program should end.
+  // sent once per change), closing the window "applicationExit". The desktop's own keys, under every profile:
+  // F11 and Alt+Enter toggle fullscreen (the letterbox follows the new drawable size), Ctrl+Q ends the program
+  // as closing the window does. False once the program should end.
   virtual bool pumpEvents(Runtime& runtime) = 0;
 
   // Sends "applicationStart", then runs frames (events, step, draw, present) at the frame rate of the
-  // platform's display configuration, paced with SDL_Delay on top of vsync when the renderer has it, until the
-  // window closes or the frame count is reached; tells the platform when the drawable size changes (its viewport,
-  // and with it every consumer of the display metrics, follows); writes the screenshot after the last frame and
-  // sends "applicationExit" before it returns. Returns the exit status: 0, or 1 when the screenshot could not be
-  // written.
+  // platform's display configuration until the window closes, the frame count is reached or the observer is
+  // finished; tells the platform when the drawable size changes (its viewport, and with it every consumer of
+  // the display metrics, follows); writes the screenshot after the last frame and sends "applicationExit"
+  // before it returns. Pacing: vsync when the renderer grants it and the display refreshes at the frame rate
+  // (a vsync that turns out not to hold present() back is dropped), otherwise a precise timer (sleep to just
+  // before the frame's deadline, then spin to it). Returns the exit status: the observer's, else 0, or 1 when
+  // the screenshot could not be written.
   virtual int run(Platform& platform) = 0;
+
+  // The pacing in force (decided by run()).
+  [[nodiscard]] virtual FramePacing pacing() const = 0;
 };
 
 std::unique_ptr<SdlFrameLoop> makeSdlFrameLoop(SdlWindow& window, FrameLoopOptions options);

@@ -305,6 +305,7 @@ class SdlWindowImpl final : public SdlWindow {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     video_->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.width, options.height, flags));
     if (!video_->window) throw std::runtime_error("cannot open the window: " + sdlError());
@@ -339,6 +340,19 @@ class SdlWindowImpl final : public SdlWindow {
   void resize(int width, int height) override { SDL_SetWindowSize(video_->window.get(), width, height); }
   std::uint32_t windowId() const override { return SDL_GetWindowID(video_->window.get()); }
   bool vsyncActive() const override { return video_->vsync; }
+  void setFullscreen(bool on) override {
+    if (SDL_SetWindowFullscreen(video_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+      std::fprintf(stderr, "window: cannot %s fullscreen: %s\n", on ? "enter" : "leave", SDL_GetError());
+  }
+  bool isFullscreen() const override {
+    return (SDL_GetWindowFlags(video_->window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  }
+  int refreshRate() const override {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(video_->window.get());
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+  }
   std::string rendererName() const override { return video_->rendererName; }
 
   std::unique_ptr<RenderBackend> createRenderBackend(std::filesystem::path resourceDir,

@@ -24,6 +24,7 @@ struct WindowOptions {
   bool softwareRenderer = false;
   bool vsync = true;  // asked for; whether the renderer grants it is vsyncActive()
   bool hidden = false;
+  bool fullscreen = false;  // starts covering the desktop (the letterbox is kept)
 };
 
 class SdlWindow {
@@ -37,6 +38,11 @@ class SdlWindow {
   // Asks for a new window size (screen coordinates), as the user's dragging would.
   virtual void resize(int width, int height) = 0;
   [[nodiscard]] virtual bool vsyncActive() const = 0;
+  // Covering the whole desktop (SDL's desktop fullscreen: no mode switch) or back to the window it was.
+  virtual void setFullscreen(bool on) = 0;
+  [[nodiscard]] virtual bool isFullscreen() const = 0;
+  // The refresh rate of the display the window is on, in Hz; 0 when the driver does not say.
+  [[nodiscard]] virtual int refreshRate() const = 0;
   // SDL's id of the window (what its events carry).
   [[nodiscard]] virtual std::uint32_t windowId() const = 0;
   [[nodiscard]] virtual std::string rendererName() const = 0;

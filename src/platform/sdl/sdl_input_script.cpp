@@ -1,0 +1,539 @@
+#include "platform/sdl/sdl_input_script.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include "platform/display_metrics.hpp"
+#include "platform/files.hpp"
+#include "platform/group.hpp"
+#include "platform/platform.hpp"
+#include "platform/sdl/sdl_window.hpp"
+#include "platform/sprite.hpp"
+#include "platform/stage.hpp"
+#include "platform/text.hpp"
+
+namespace platform {
+namespace {
+
+struct Command {
+  int line = 0;
+  std::string op;
+  std::vector<std::string> args;
+};
+
+std::vector<std::string> splitWords(const std::string& line, int number) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+      ++i;
+    } else if (line[i] == '#') {
+      break;
+    } else if (line[i] == '"') {
+      const std::size_t end = line.find('"', i + 1);
+      if (end == std::string::npos)
+        throw std::invalid_argument("script:" + std::to_string(number) + ": open quote");
+      out.push_back(line.substr(i + 1, end - i - 1));
+      i = end + 1;
+    } else {
+      std::size_t end = i;
+      while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r') ++end;
+      out.push_back(line.substr(i, end - i));
+      i = end;
+    }
+  }
+  return out;
+}
+
+// The words each command takes: at least, at most.
+struct Arity {
+  const char* op;
+  std::size_t min, max;
+};
+constexpr Arity kArity[] = {
+    {"wait", 1, 1},    {"click", 2, 2},  {"hold", 3, 3},   {"swipe", 5, 5},      {"tap", 1, 1},
+    {"until", 1, 2},   {"gone", 1, 2},   {"expect", 1, 1}, {"absent", 1, 1},     {"key", 1, 3},
+    {"suspend", 0, 0}, {"resume", 0, 0}, {"close", 0, 0},  {"fullscreen", 1, 1}, {"shot", 1, 1},
+    {"dump", 1, 1},    {"file", 1, 1},   {"nofile", 1, 1}, {"remove", 1, 1},     {"monkey", 2, 2},
+    {"lag", 3, 3},     {"pacing", 1, 1}, {"end", 0, 0},    {"visible", 1, 1},    {"hidden", 1, 1},
+};
+
+double number(const Command& c, std::size_t i) {
+  double v = 0;
+  const std::string& s = c.args.at(i);
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size())
+    throw std::invalid_argument("script:" + std::to_string(c.line) + ": not a number: " + s);
+  return v;
+}
+
+// A player's file name: a plain name in the documents folder, never a path.
+void checkFileName(const Command& c) {
+  const std::string& n = c.args.at(0);
+  if (n.empty() || n == "." || n == ".." || n.find('/') != std::string::npos || n.find('\\') != std::string::npos)
+    throw std::invalid_argument("script:" + std::to_string(c.line) + ": not a file name: " + n);
+}
+
+bool shownChain(const DisplayObject& object, const Stage& stage) {
+  for (const DisplayObject* o = &object; o != nullptr; o = o->parent()) {
+    if (!o->isVisible()) return false;
+    if (o == &stage || o == &stage.overlay()) return true;
+  }
+  return false;
+}
+
+// Every visible object under `group`, depth first in drawing order.
+void collectShown(const Group& group, std::vector<const DisplayObject*>& out) {
+  for (const auto& child : group.children()) {
+    if (!child->isVisible()) continue;
+    out.push_back(child.get());
+    if (const auto* g = dynamic_cast<const Group*>(child.get())) collectShown(*g, out);
+  }
+}
+
+std::vector<const DisplayObject*> shownObjects(Platform& platform) {
+  std::vector<const DisplayObject*> out;
+  Stage& stage = platform.stage();
+  collectShown(stage, out);
+  collectShown(stage.overlay(), out);
+  return out;
+}
+
+std::optional<SDL_Keycode> keyNamed(const std::string& name) {
+  if (name == "escape") return SDLK_ESCAPE;
+  if (name == "f11") return SDLK_F11;
+  if (name == "return") return SDLK_RETURN;
+  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return static_cast<SDL_Keycode>(name[0]);
+  return std::nullopt;
+}
+
+}  // namespace
+
+struct SdlInputScript::Impl {
+  std::vector<Command> commands;
+  std::filesystem::path outputDir;
+  std::size_t next = 0;
+  int elapsed = 0;  // frames the current command has been running
+  std::string failure;
+  bool done = false;
+
+  // Per-command state.
+  Point from{}, to{};
+  int frames = 0;
+  std::mt19937 random;
+  int monkeyBusy = 0;  // frames the monkey's current gesture still takes
+  Point monkeyFrom{}, monkeyTo{};
+  int monkeyLength = 0;
+  bool monkeyPressed = false;
+  std::string shotName;
+
+  // Input lag.
+  const Sprite* watched = nullptr;
+  std::optional<Bounds> watchedBefore;
+  std::uint64_t pushedAt = 0;
+  bool lagPending = false;
+  std::vector<double> lags;
+
+  // Pacing.
+  int pacingLeft = 0;
+  std::uint64_t lastPresent = 0;
+  std::vector<double> intervals;
+
+  void fail(const Command& c, const std::string& why) {
+    if (!failure.empty()) return;
+    failure = "script:" + std::to_string(c.line) + ": " + why;
+    std::fprintf(stderr, "%s\n", failure.c_str());
+    done = true;
+  }
+
+  // Content coordinates -> window coordinates under the current letterbox.
+  static Point toWindow(Platform& platform, SdlWindow& window, Point content) {
+    const Point pixel = platform.metrics().contentToPixels().apply(content);
+    const Size drawable = window.drawableSize(), win = window.windowSize();
+    if (drawable.width <= 0 || drawable.height <= 0) return pixel;
+    return {pixel.x * win.width / drawable.width, pixel.y * win.height / drawable.height};
+  }
+
+  static void pushMouse(Platform& platform, SdlWindow& window, Uint32 type, Point content) {
+    const Point w = toWindow(platform, window, content);
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.windowID = window.windowId();
+      e.motion.state = SDL_BUTTON_LMASK;
+      e.motion.x = static_cast<Sint32>(w.x);
+      e.motion.y = static_cast<Sint32>(w.y);
+    } else {
+      e.button.windowID = window.windowId();
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.clicks = 1;
+      e.button.x = static_cast<Sint32>(w.x);
+      e.button.y = static_cast<Sint32>(w.y);
+    }
+    SDL_PushEvent(&e);
+  }
+
+  static void pushWindow(SdlWindow& window, SDL_WindowEventID id) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = window.windowId();
+    e.window.event = static_cast<Uint8>(id);
+    SDL_PushEvent(&e);
+  }
+
+  static void pushKey(SdlWindow& window, SDL_Keycode sym, Uint16 mod) {
+    for (const Uint32 type : {static_cast<Uint32>(SDL_KEYDOWN), static_cast<Uint32>(SDL_KEYUP)}) {
+      SDL_Event e{};
+      e.type = type;
+      e.key.windowID = window.windowId();
+      e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.key.keysym.sym = sym;
+      e.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+      e.key.keysym.mod = mod;
+      SDL_PushEvent(&e);
+    }
+  }
+
+  static std::optional<Point> shownTextCentre(Platform& platform, const std::string& text) {
+    for (const DisplayObject* o : shownObjects(platform)) {
+      const auto* t = dynamic_cast<const Text*>(o);
+      if (t == nullptr || t->text() != text) continue;
+      if (const auto b = t->contentBounds()) return Point{(b->xMin + b->xMax) / 2, (b->yMin + b->yMax) / 2};
+    }
+    return std::nullopt;
+  }
+
+  [[nodiscard]] std::filesystem::path document(Platform& platform, const std::string& name) const {
+    return platform.files().documentsDir() / name;
+  }
+
+  // Runs the current command for this frame; true when it is finished and the next may start in the same frame.
+  bool run(const Command& c, Platform& platform, SdlWindow& window) {
+    const std::string& op = c.op;
+    const int t = elapsed++;
+    if (op == "wait") return t >= static_cast<int>(number(c, 0));
+    if (op == "click" || op == "tap") {
+      if (t == 0) {
+        if (op == "tap") {
+          const auto centre = shownTextCentre(platform, c.args[0]);
+          if (!centre) {
+            fail(c, "no shown text \"" + c.args[0] + "\"");
+            return false;
+          }
+          from = *centre;
+        } else {
+          from = {number(c, 0), number(c, 1)};
+        }
+        pushMouse(platform, window, SDL_MOUSEBUTTONDOWN, from);
+        return false;
+      }
+      pushMouse(platform, window, SDL_MOUSEBUTTONUP, from);
+      return true;
+    }
+    if (op == "hold") {
+      if (t == 0) {
+        from = {number(c, 0), number(c, 1)};
+        pushMouse(platform, window, SDL_MOUSEBUTTONDOWN, from);
+        return false;
+      }
+      if (t < static_cast<int>(number(c, 2))) return false;
+      pushMouse(platform, window, SDL_MOUSEBUTTONUP, from);
+      return true;
+    }
+    if (op == "swipe") {
+      from = {number(c, 0), number(c, 1)};
+      to = {number(c, 2), number(c, 3)};
+      const int n = std::max(1, static_cast<int>(number(c, 4)));
+      if (t == 0) {
+        pushMouse(platform, window, SDL_MOUSEBUTTONDOWN, from);
+        return false;
+      }
+      const double k = std::min(1.0, static_cast<double>(t) / n);
+      const Point at{from.x + (to.x - from.x) * k, from.y + (to.y - from.y) * k};
+      pushMouse(platform, window, SDL_MOUSEMOTION, at);
+      if (t < n) return false;
+      pushMouse(platform, window, SDL_MOUSEBUTTONUP, to);
+      return true;
+    }
+    if (op == "until" || op == "gone") {
+      const bool shown = shownTextCentre(platform, c.args[0]).has_value();
+      if (shown == (op == "until")) return true;
+      const int limit = c.args.size() > 1 ? static_cast<int>(number(c, 1)) : 600;
+      if (t >= limit)
+        fail(c, "\"" + c.args[0] + "\" " + (op == "until" ? "not shown" : "still shown") + " after " +
+                    std::to_string(limit) + " frames");
+      return false;
+    }
+    if (op == "expect" || op == "absent") {
+      const bool shown = shownTextCentre(platform, c.args[0]).has_value();
+      if (shown != (op == "expect")) fail(c, "\"" + c.args[0] + "\" " + (shown ? "is shown" : "is not shown"));
+      return true;
+    }
+    if (op == "visible" || op == "hidden") {
+      Stage& stage = platform.stage();
+      auto found = stage.findByName(c.args[0]);
+      if (!found) found = stage.overlay().findByName(c.args[0]);
+      const bool shown = found && shownChain(*found, stage);
+      if (shown != (op == "visible")) fail(c, "\"" + c.args[0] + "\" " + (shown ? "is shown" : "is not shown"));
+      return true;
+    }
+    if (op == "key") {
+      const auto sym = keyNamed(c.args[0]);
+      if (!sym) {
+        fail(c, "unknown key " + c.args[0]);
+        return false;
+      }
+      Uint16 mod = KMOD_NONE;
+      for (std::size_t i = 1; i < c.args.size(); ++i) {
+        if (c.args[i] == "alt")
+          mod |= KMOD_LALT;
+        else if (c.args[i] == "ctrl")
+          mod |= KMOD_LCTRL;
+        else
+          fail(c, "unknown modifier " + c.args[i]);
+      }
+      pushKey(window, *sym, mod);
+      return true;
+    }
+    if (op == "suspend" || op == "resume" || op == "close") {
+      pushWindow(window, op == "suspend"  ? SDL_WINDOWEVENT_MINIMIZED
+                         : op == "resume" ? SDL_WINDOWEVENT_RESTORED
+                                          : SDL_WINDOWEVENT_CLOSE);
+      return true;
+    }
+    if (op == "fullscreen") {
+      const bool want = c.args[0] == "on";
+      if (window.isFullscreen() != want)
+        fail(c, std::string("the window is ") + (want ? "not " : "") + "fullscreen");
+      return true;
+    }
+    if (op == "shot") {  // taken when this frame is drawn; the next command starts with the next frame
+      if (t == 0) shotName = c.args[0];
+      return t > 0;
+    }
+    if (op == "dump") {
+      std::ofstream out(outputDir / (c.args[0] + ".txt"), std::ios::binary);
+      for (const DisplayObject* o : shownObjects(platform)) {
+        if (const auto* text = dynamic_cast<const Text*>(o)) out << text->text() << '\n';
+      }
+      if (!out) fail(c, "cannot write " + c.args[0] + ".txt");
+      return true;
+    }
+    if (op == "file" || op == "nofile") {
+      checkFileName(c);
+      std::error_code ec;
+      const auto path = document(platform, c.args[0]);
+      const bool there = std::filesystem::is_regular_file(path, ec) && std::filesystem::file_size(path, ec) > 0;
+      if (there != (op == "file"))
+        fail(c, "player's file " + c.args[0] + (there ? " exists" : " missing or empty"));
+      return true;
+    }
+    if (op == "remove") {
+      checkFileName(c);
+      std::error_code ec;
+      std::filesystem::remove(document(platform, c.args[0]), ec);
+      return true;
+    }
+    if (op == "monkey") return monkey(c, platform, window, t);
+    if (op == "lag") {
+      if (t == 0) {
+        watched = nullptr;
+        for (const DisplayObject* o : shownObjects(platform)) {
+          const auto* s = dynamic_cast<const Sprite*>(o);
+          if (s != nullptr && s->sequence() == c.args[2] && shownChain(*s, platform.stage())) {
+            watched = s;
+            break;
+          }
+        }
+        if (watched == nullptr) {
+          fail(c, "no shown sprite playing \"" + c.args[2] + "\"");
+          return false;
+        }
+        watchedBefore = watched->contentBounds();
+        from = {number(c, 0), number(c, 1)};
+        pushMouse(platform, window, SDL_MOUSEBUTTONDOWN, from);
+        pushedAt = SDL_GetPerformanceCounter();
+        lagPending = true;
+        return false;
+      }
+      pushMouse(platform, window, SDL_MOUSEBUTTONUP, from);
+      return true;
+    }
+    if (op == "pacing") {
+      if (t == 0) {
+        pacingLeft = static_cast<int>(number(c, 0));
+        lastPresent = 0;
+        intervals.clear();
+      }
+      if (pacingLeft > 0) return false;
+      writePacing(window);
+      return true;
+    }
+    if (op == "end") {
+      done = true;
+      return false;
+    }
+    fail(c, "unknown command " + op);
+    return false;
+  }
+
+  // One random gesture at a time, each over a few frames, anywhere on the visible screen.
+  bool monkey(const Command& c, Platform& platform, SdlWindow& window, int t) {
+    if (t == 0) random.seed(static_cast<std::mt19937::result_type>(number(c, 1)));
+    const Bounds screen = platform.screenBounds();
+    auto anywhere = [&] {
+      std::uniform_real_distribution<double> x(screen.xMin + 1, screen.xMax - 1),
+          y(screen.yMin + 1, screen.yMax - 1);
+      return Point{x(random), y(random)};
+    };
+    if (monkeyBusy > 0) {
+      --monkeyBusy;
+      const double k = monkeyLength > 0 ? 1.0 - static_cast<double>(monkeyBusy) / monkeyLength : 1.0;
+      const Point at{monkeyFrom.x + (monkeyTo.x - monkeyFrom.x) * k,
+                     monkeyFrom.y + (monkeyTo.y - monkeyFrom.y) * k};
+      if (monkeyBusy == 0) {
+        pushMouse(platform, window, SDL_MOUSEBUTTONUP, at);
+        monkeyPressed = false;
+      } else if (monkeyTo.x != monkeyFrom.x || monkeyTo.y != monkeyFrom.y) {
+        pushMouse(platform, window, SDL_MOUSEMOTION, at);
+      }
+    } else if (t < static_cast<int>(number(c, 0))) {
+      const int pick = std::uniform_int_distribution<int>(0, 99)(random);
+      if (pick < 20) {  // a tap
+        monkeyFrom = monkeyTo = anywhere();
+        monkeyLength = monkeyBusy = 1;
+      } else if (pick < 26) {  // a hold
+        monkeyFrom = monkeyTo = anywhere();
+        monkeyLength = monkeyBusy = std::uniform_int_distribution<int>(5, 60)(random);
+      } else if (pick < 32) {  // a swipe or a drag
+        monkeyFrom = anywhere();
+        monkeyTo = anywhere();
+        monkeyLength = monkeyBusy = std::uniform_int_distribution<int>(2, 20)(random);
+      } else if (pick < 34) {
+        pushKey(window, SDLK_ESCAPE, KMOD_NONE);  // the back key under the Android profile
+      }
+      if (monkeyBusy > 0) {
+        pushMouse(platform, window, SDL_MOUSEBUTTONDOWN, monkeyFrom);
+        monkeyPressed = true;
+      }
+    }
+    return t >= static_cast<int>(number(c, 0)) && !monkeyPressed;
+  }
+
+  void writePacing(SdlWindow& window) {
+    std::vector<double> sorted = intervals;
+    std::sort(sorted.begin(), sorted.end());
+    auto quantile = [&](double q) {
+      if (sorted.empty()) return 0.0;
+      const auto i = static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1) + 0.5);
+      return sorted[std::min(i, sorted.size() - 1)];
+    };
+    std::ofstream out(outputDir / "pacing.txt", std::ios::binary);
+    out << "intervals " << sorted.size() << "\nmedian_ms " << quantile(0.5) << "\np99_ms " << quantile(0.99)
+        << "\nmax_ms " << (sorted.empty() ? 0.0 : sorted.back()) << "\nvsync " << (window.vsyncActive() ? 1 : 0)
+        << "\nrefresh_hz " << window.refreshRate() << "\nrenderer " << window.rendererName() << '\n';
+  }
+};
+
+SdlInputScript::SdlInputScript(const std::string& text, std::filesystem::path outputDir)
+    : impl_(std::make_unique<Impl>()) {
+  impl_->outputDir = std::move(outputDir);
+  std::istringstream in(text);
+  std::string line;
+  int lineNumber = 0;
+  while (std::getline(in, line)) {
+    ++lineNumber;
+    auto words = splitWords(line, lineNumber);
+    if (words.empty()) continue;
+    Command c{lineNumber, words.front(), {words.begin() + 1, words.end()}};
+    const auto* arity =
+        std::find_if(std::begin(kArity), std::end(kArity), [&](const Arity& a) { return c.op == a.op; });
+    if (arity == std::end(kArity))
+      throw std::invalid_argument("script:" + std::to_string(lineNumber) + ": unknown command " + c.op);
+    if (c.args.size() < arity->min || c.args.size() > arity->max)
+      throw std::invalid_argument("script:" + std::to_string(lineNumber) + ": wrong number of words for " + c.op);
+    // Numbers and file names are checked now: a bad line must never half run.
+    const std::string& op = c.op;
+    const std::size_t numeric = op == "wait" || op == "pacing"                   ? 1
+                                : op == "click" || op == "monkey" || op == "lag" ? 2
+                                : op == "hold"                                   ? 3
+                                : op == "swipe"                                  ? 5
+                                                                                 : 0;
+    for (std::size_t i = 0; i < numeric; ++i) (void)number(c, i);
+    if ((op == "until" || op == "gone") && c.args.size() > 1) (void)number(c, 1);
+    if (op == "file" || op == "nofile" || op == "remove") checkFileName(c);
+    impl_->commands.push_back(std::move(c));
+  }
+}
+
+std::unique_ptr<SdlInputScript> SdlInputScript::load(const std::filesystem::path& file,
+                                                     std::filesystem::path outputDir) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read the script " + file.string());
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  return std::make_unique<SdlInputScript>(text, std::move(outputDir));
+}
+
+SdlInputScript::~SdlInputScript() = default;
+
+void SdlInputScript::beforeEvents(Platform& platform, SdlWindow& window, std::int64_t /*frame*/) {
+  Impl& s = *impl_;
+  while (!s.done && s.next < s.commands.size()) {
+    if (!s.run(s.commands[s.next], platform, window)) return;
+    ++s.next;
+    s.elapsed = 0;
+  }
+  if (s.next >= s.commands.size()) s.done = true;
+}
+
+void SdlInputScript::beforePresent(Platform& /*platform*/, SdlWindow& window, std::int64_t /*frame*/) {
+  Impl& s = *impl_;
+  if (!s.shotName.empty()) {
+    if (!window.saveScreenshot(s.outputDir / (s.shotName + ".png")))
+      s.fail(s.commands[std::min(s.next, s.commands.size() - 1)], "cannot write the screenshot " + s.shotName);
+    s.shotName.clear();
+  }
+  if (s.lagPending && s.watched != nullptr) {
+    const auto now = s.watched->contentBounds();
+    const bool moved = now && s.watchedBefore && now->yMin < s.watchedBefore->yMin - 0.01;
+    if (!moved) s.fail(s.commands[s.next], "the sprite did not leave its place in the frame that read the click");
+  }
+}
+
+void SdlInputScript::afterPresent(Platform& /*platform*/, std::int64_t /*frame*/, std::uint64_t counter) {
+  Impl& s = *impl_;
+  const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  if (s.lagPending) {
+    s.lagPending = false;
+    s.lags.push_back(static_cast<double>(counter - s.pushedAt) * 1000.0 / frequency);
+    std::ofstream out(s.outputDir / "lag.txt", std::ios::binary | std::ios::app);
+    out << "lag_ms " << s.lags.back() << '\n';
+  }
+  if (s.pacingLeft > 0) {
+    if (s.lastPresent != 0) {
+      s.intervals.push_back(static_cast<double>(counter - s.lastPresent) * 1000.0 / frequency);
+      --s.pacingLeft;
+    }
+    s.lastPresent = counter;
+  }
+}
+
+bool SdlInputScript::finished() const { return impl_->done; }
+
+int SdlInputScript::exitStatus() const { return impl_->failure.empty() ? 0 : 3; }
+
+const std::string& SdlInputScript::failure() const { return impl_->failure; }
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+// A timed input script for the window build: it drives the real program through SDL's own event queue (the
+// events it pushes are read by the frame loop exactly as a player's), checks what is shown and what the player's
+// files hold at marks, takes screenshots, and measures input lag and frame pacing. One command a line, words
+// split by blanks, "quoted words" may hold blanks, '#' starts a comment. Positions are content coordinates
+// (480 × 320); the script maps them through the current letterbox, so one script serves every window size.
+//
+//   wait FRAMES                    let frames pass
+//   click X Y                      press, release in the next frame
+//   hold X Y FRAMES                press, release FRAMES frames later
+//   swipe X1 Y1 X2 Y2 FRAMES       press at the first point, move once a frame, release at the second
+//   tap "TEXT"                     click the centre of the shown text (fails when it is not shown)
+//   until "TEXT" [FRAMES]          wait until the text is shown (at most FRAMES, default 600)
+//   gone "TEXT" [FRAMES]           wait until it is no longer shown
+//   expect "TEXT" / absent "TEXT"  the text is shown now / is not
+//   visible NAME / hidden NAME     the object named NAME (DisplayObject::setName) is shown now / is not
+//   key NAME [alt] [ctrl]          a key pressed and released: escape, f11, return, q, or a letter
+//   suspend / resume               the window minimised / restored
+//   close                          the window's close button
+//   fullscreen on|off              the window is (not) fullscreen now
+//   shot NAME                      the frame as NAME.png in the output folder
+//   dump NAME                      the shown texts, one a line, as NAME.txt in the output folder
+//   file NAME / nofile NAME        the player's file NAME exists and is not empty / does not exist
+//   remove NAME                    delete the player's file NAME
+//   monkey FRAMES SEED             random clicks, holds, swipes and back presses for FRAMES frames
+//   lag X Y SEQUENCE               click; the shown sprite playing SEQUENCE must leave its place in the very frame
+//                                  that reads the click; the time from the event to that present is recorded
+//   pacing FRAMES                  present-to-present intervals over FRAMES frames into pacing.txt
+//   end                            end the program (the exit path)
+// Reaching the end of the script ends the program too. A failed check prints "script:LINE: reason" on stderr,
+// ends the program and makes its exit status 3.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/sdl_frame_observer.hpp"
+
+namespace platform {
+
+class SdlInputScript final : public SdlFrameObserver {
+ public:
+  // Parses `text`; a malformed line is a std::invalid_argument naming it. Results go to `outputDir`.
+  SdlInputScript(const std::string& text, std::filesystem::path outputDir);
+  // Reads and parses the file (std::runtime_error when it cannot be read).
+  static std::unique_ptr<SdlInputScript> load(const std::filesystem::path& file, std::filesystem::path outputDir);
+  ~SdlInputScript() override;
+
+  void beforeEvents(Platform& platform, SdlWindow& window, std::int64_t frame) override;
+  void beforePresent(Platform& platform, SdlWindow& window, std::int64_t frame) override;
+  void afterPresent(Platform& platform, std::int64_t frame, std::uint64_t counter) override;
+  [[nodiscard]] bool finished() const override;
+  [[nodiscard]] int exitStatus() const override;
+
+  // The failure message; empty while every check held.
+  [[nodiscard]] const std::string& failure() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Kill safety: the program is killed with SIGKILL at random moments, during start-up, during random play and
+a run, and in the shop, while it writes the player's files at every pause; every restart must find both files
+whole (the old content or the new, never a torn one) and must start up to the menu.
+
+Each round starts the program on the same documents folder with an input script that waits for the menu,
+writes a marker (so the start-up is proved), then plays at random and suspends and resumes over and over (each
+suspend writes both files). The kill comes at a random moment: mostly after the marker, sometimes during the
+start-up itself.
+"""
+import argparse
+import base64
+import os
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import time
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+SESSION = ".session.dat"
+INVENTORY = ".petShopState.xml"
+# Where each round's play happens: after the menu, at random over the screens; or in the shop first.
+FLOW_HEAD = {
+    "play": "",
+    "shop": (HERE / "flows" / "kill_shop_head.txt").read_text() if (HERE / "flows" / "kill_shop_head.txt").exists()
+    else "",
+}
+
+
+def whole(documents):
+    """What is wrong with the player's files; empty when both are whole (or not written yet)."""
+    problems = []
+    session = documents / SESSION
+    if session.exists():
+        try:
+            line = base64.b64decode(session.read_bytes(), validate=True).decode()
+            if line.count(";") < 12:
+                problems.append(f"{SESSION} holds no session record: {line!r}")
+        except ValueError as e:
+            problems.append(f"{SESSION} is torn: {e}")
+    inventory = documents / INVENTORY
+    if inventory.exists():
+        try:
+            root = ET.fromstring(inventory.read_bytes())
+            if not list(root.iter()):
+                problems.append(f"{INVENTORY} is empty")
+        except ET.ParseError as e:
+            problems.append(f"{INVENTORY} is torn: {e}")
+    return problems
+
+
+def script(rng, head):
+    lines = ["until MenuScreen 1200", "dump started"]
+    lines += head.splitlines()
+    for _ in range(400):
+        lines.append(f"monkey {rng.randint(5, 40)} {rng.randint(1, 1 << 30)}")
+        lines += ["suspend", "wait 1", "resume"]
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--dogrun", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--runs", type=int, default=int(os.environ.get("KILL_RUNS", "100")))
+    parser.add_argument("--seed", type=int, default=int(os.environ.get("KILL_SEED", "16")))
+    args = parser.parse_args()
+    rng = random.Random(args.seed)
+    out = Path(args.out)
+    shutil.rmtree(out, ignore_errors=True)
+    documents = out / "documents"
+    documents.mkdir(parents=True)
+    env = dict(os.environ)
+    env.setdefault("SDL_VIDEODRIVER", "offscreen")
+    env.setdefault("SDL_AUDIODRIVER", "dummy")
+    failures = []
+    killed_in = {"start-up": 0, "play": 0, "shop": 0}
+    for round_no in range(1, args.runs + 1):
+        mode = "shop" if round_no % 2 == 0 and FLOW_HEAD["shop"] else "play"
+        flow = out / "round.flow"
+        flow.write_text(script(rng, FLOW_HEAD[mode]))
+        marker = out / "started.txt"
+        marker.unlink(missing_ok=True)
+        with open(out / "round-output.txt", "w") as log:
+            proc = subprocess.Popen([args.dogrun, "--profile", "android", "--documents", str(documents), "--script",
+                                     str(flow), "--script-out", str(out)], env=env, stdout=log, stderr=log)
+        during_startup = rng.random() < 0.2
+        launched = time.monotonic()
+        deadline = launched + 60
+        if during_startup:
+            time.sleep(rng.uniform(0.0, 0.6))
+        else:
+            while not marker.exists() and proc.poll() is None and time.monotonic() < deadline:
+                time.sleep(0.01)
+            if not marker.exists():
+                proc.kill()
+                proc.wait()
+                failures.append(f"round {round_no}: no start-up to the menu (exit {proc.returncode}); "
+                                f"{(out / 'round-output.txt').read_text()[-300:]}")
+                continue
+            time.sleep(rng.uniform(0.0, 1.5))
+        if proc.poll() is not None:
+            failures.append(f"round {round_no}: the program ended by itself (exit {proc.returncode})")
+            continue
+        proc.send_signal(signal.SIGKILL)
+        proc.wait()
+        killed_in["start-up" if during_startup and not marker.exists() else mode] += 1
+        problems = whole(documents)
+        if problems:
+            failures.append(f"round {round_no}: " + "; ".join(problems))
+            shutil.copytree(documents, out / f"torn-{round_no}")
+            shutil.rmtree(documents)
+            documents.mkdir()
+    left = sorted(p.name for p in documents.iterdir() if p.name not in (SESSION, INVENTORY))
+    print(f"kill: {args.runs} rounds, killed during start-up {killed_in['start-up']}, play {killed_in['play']}, "
+          f"shop {killed_in['shop']}; other files left in the documents folder: {left}")
+    for f in failures:
+        print("FAIL " + f)
+    print(f"kill: {args.runs - len(failures)} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

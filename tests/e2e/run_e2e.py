@@ -1,0 +1,178 @@
+#!/usr/bin/env python3
+"""The end-to-end suite: the real program in a real window, driven through SDL's event queue by the flow
+scripts in flows/ (the script language is described in src/platform/sdl/sdl_input_script.hpp), at 960 x 640 and
+at the letterboxed 1136 x 640. An X server (Xvfb) is started and stopped here; where there is none, SDL's
+offscreen driver serves. Screenshots and figures are kept under the output folder, one folder a flow and size.
+
+A flow's header lines start with "#!":
+  #! profile android|iphone|desktop   the phone profile (default: desktop)
+  #! seed NAME FILE                   a player's file put in the documents folder first (FILE: below this folder)
+  #! first-start                      after the program ends, both player files are the first-start ones, byte
+                                      for byte
+  #! sizes 960x640 ...                the window sizes (default: both)
+After every run both player files must be there and readable.
+"""
+import argparse
+import base64
+import os
+import shutil
+import subprocess
+import sys
+import time
+import xml.etree.ElementTree as ET
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+SOURCE = HERE.parent.parent
+SIZES = ["960x640", "1136x640"]
+SESSION = ".session.dat"
+INVENTORY = ".petShopState.xml"
+FIRST_SESSION = base64.b64encode(b"0;0;0;0;0;;;1;jack_russell;shanghai;1;0;nil")
+FIRST_INVENTORY = SOURCE / "tests" / "petShop" / "data" / "petShopState.default.xml"
+
+
+class Display:
+    """An Xvfb of its own for the suite, or the offscreen driver when there is no Xvfb (or E2E_DRIVER=offscreen)."""
+
+    def __init__(self):
+        self.proc = None
+        self.env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+        self.env.pop("SDL_VIDEODRIVER", None)
+        xvfb = shutil.which("Xvfb")
+        if os.environ.get("E2E_DRIVER") == "offscreen" or not xvfb:
+            self.env["SDL_VIDEODRIVER"] = "offscreen"
+            self.name = "offscreen"
+            return
+        read, write = os.pipe()
+        self.proc = subprocess.Popen([xvfb, "-displayfd", str(write), "-screen", "0", "1280x800x24", "-nolisten",
+                                      "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        number = b""
+        deadline = time.monotonic() + 20
+        with os.fdopen(read, "rb") as pipe:
+            while not number.endswith(b"\n") and time.monotonic() < deadline:
+                chunk = pipe.read(1)
+                if not chunk:
+                    break
+                number += chunk
+        if not number.strip():
+            self.stop()
+            raise RuntimeError("Xvfb did not start")
+        self.env["DISPLAY"] = ":" + number.decode().strip()
+        self.env["SDL_VIDEODRIVER"] = "x11"
+        self.name = "Xvfb " + self.env["DISPLAY"]
+
+    def stop(self):
+        if self.proc is not None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+            self.proc = None
+
+
+def header(flow):
+    out = {"profile": "desktop", "seeds": [], "first_start": False, "sizes": SIZES}
+    for line in flow.read_text().splitlines():
+        if not line.startswith("#!"):
+            continue
+        words = line[2:].split()
+        if not words:
+            continue
+        if words[0] == "profile":
+            out["profile"] = words[1]
+        elif words[0] == "seed":
+            out["seeds"].append((words[1], HERE / words[2]))
+        elif words[0] == "first-start":
+            out["first_start"] = True
+        elif words[0] == "sizes":
+            out["sizes"] = words[1:]
+        else:
+            raise ValueError(f"{flow.name}: unknown header {words[0]}")
+    return out
+
+
+def readable_files(documents):
+    """The reasons the player's files are not whole; empty when both are there and readable."""
+    problems = []
+    session = documents / SESSION
+    inventory = documents / INVENTORY
+    try:
+        decoded = base64.b64decode(session.read_bytes(), validate=True).decode()
+        if decoded.count(";") < 12:
+            problems.append(f"{SESSION}: not a session record: {decoded!r}")
+    except (OSError, ValueError) as e:
+        problems.append(f"{SESSION}: {e}")
+    try:
+        ET.fromstring(inventory.read_bytes())
+    except (OSError, ET.ParseError) as e:
+        problems.append(f"{INVENTORY}: {e}")
+    return problems
+
+
+def run_flow(args, display, flow, size):
+    spec = header(flow)
+    out = Path(args.out) / f"{flow.stem}-{size}"
+    shutil.rmtree(out, ignore_errors=True)
+    documents = out / "documents"
+    documents.mkdir(parents=True)
+    for name, source in spec["seeds"]:
+        shutil.copyfile(source, documents / name)
+    command = [args.dogrun, "--size", size, "--profile", spec["profile"], "--documents", str(documents),
+               "--script", str(flow), "--script-out", str(out)]
+    try:
+        done = subprocess.run(command, env=display.env, capture_output=True, text=True, timeout=args.timeout)
+    except subprocess.TimeoutExpired:
+        return [f"no end after {args.timeout} s"]
+    (out / "output.txt").write_text(done.stdout + done.stderr)
+    problems = []
+    if done.returncode != 0:
+        failures = [line for line in done.stderr.splitlines() if line.startswith("script:")]
+        problems.append(f"exit status {done.returncode}" + (": " + "; ".join(failures) if failures else
+                                                            ": " + done.stderr.strip()[-400:]))
+    problems += readable_files(documents)
+    if spec["first_start"]:
+        if (documents / SESSION).read_bytes() != FIRST_SESSION:
+            problems.append(f"{SESSION} is not the first-start one")
+        if (documents / INVENTORY).read_bytes() != FIRST_INVENTORY.read_bytes():
+            problems.append(f"{INVENTORY} is not the first-start one")
+    return problems
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--dogrun", required=True)
+    parser.add_argument("--out", required=True, help="the folder for screenshots and figures (below build/)")
+    parser.add_argument("--timeout", type=int, default=180)
+    parser.add_argument("flows", nargs="*", help="flow names (default: every flow in flows/)")
+    args = parser.parse_args()
+    flows = sorted((HERE / "flows").glob("*.flow"))
+    if args.flows:
+        flows = [f for f in flows if f.stem in args.flows or f.name in args.flows]
+    display = Display()
+    print(f"e2e: {len(flows)} flows on {display.name}", flush=True)
+    passed = failed = 0
+    try:
+        for flow in flows:
+            for size in header(flow)["sizes"]:
+                started = time.monotonic()
+                problems = run_flow(args, display, flow, size)
+                took = time.monotonic() - started
+                if problems:
+                    failed += 1
+                    print(f"FAIL {flow.stem} {size} ({took:.1f} s)", flush=True)
+                    for p in problems:
+                        print(f"     {p}", flush=True)
+                else:
+                    passed += 1
+                    print(f"ok   {flow.stem} {size} ({took:.1f} s)", flush=True)
+    finally:
+        display.stop()
+    print(f"e2e: {passed} passed, {failed} failed")
+    return 1 if failed or not passed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
