@@ -11,7 +11,6 @@
 
 #include "fuzz_checks.hpp"
 #include "platform/contract_error.hpp"
-#include "platform/image.hpp"
 #include "platform/rect.hpp"
 #include "platform/text.hpp"
 #include "vandrel/core/GeneralFunction.hpp"
