@@ -5,6 +5,7 @@
 #include "core/AppController.hpp"
 #include "core/SoundController.hpp"
 #include "game/LocalizedImages.hpp"
+#include "gui/dialogs/WindowController.hpp"
 #include "localization/ResourceManager.hpp"
 #include "net/GameNetworkController.hpp"
 #include "petShop/PetShopState.hpp"
@@ -53,21 +54,29 @@ std::uint32_t AppRunServices::timeSeconds() { return static_cast<std::uint32_t>(
 
 void AppRunServices::ressurectDialog(DialogCallback onResult) {
   if (openers_.ressurectDialog) return openers_.ressurectDialog(std::move(onResult));
+  if (AppController::windowController)
+    return AppController::windowController->ressurectDialog(std::move(onResult));
   AppController::log("Error: no resurrection dialog to open.");
 }
 
 void AppRunServices::notEnoughtStarsDialog(DialogCallback onResult) {
   if (openers_.notEnoughtStarsDialog) return openers_.notEnoughtStarsDialog(std::move(onResult));
+  if (AppController::windowController)
+    return AppController::windowController->notEnoughtStarsDialog(std::move(onResult));
   AppController::log("Error: no not-enough-stars dialog to open.");
 }
 
 void AppRunServices::gameOverDialog(double score, int price, DialogCallback onResult) {
   if (openers_.gameOverDialog) return openers_.gameOverDialog(score, price, std::move(onResult));
+  if (AppController::windowController)
+    return AppController::windowController->gameOverDialog(score, price, std::move(onResult));
   AppController::log("Error: no game-over dialog to open.");
 }
 
 void AppRunServices::toolTipDialog(const ToolTipConfig& config, DialogCallback onResult) {
   if (openers_.toolTipDialog) return openers_.toolTipDialog(config, std::move(onResult));
+  if (AppController::windowController)
+    return AppController::windowController->toolTipDialog(config, std::move(onResult));
   AppController::log("Error: no tool tip dialog to open.");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The application's services for a run: the sound controller, the game network's checks, the inventory and the
-// resource manager of the application module. The dialogs are opened by the game screen's openers, handed in
-// by its owner; without them a dialog is logged and left unanswered.
+// resource manager of the application module. The dialogs open in the application's dialog layer unless the
+// owner hands in its own openers; with neither, a dialog is logged and left unanswered.
 #include <functional>
 
 #include "game/RunServices.hpp"

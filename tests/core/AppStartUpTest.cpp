@@ -23,7 +23,7 @@
 #include "platform/headless/recording_game_network.hpp"
 #include "platform/headless/recording_shell.hpp"
 #include "platform/runtime.hpp"
-#include "screens/PlaceholderScreen.hpp"
+#include "screens/MenuScreen.hpp"
 #include "screens/ScreenController.hpp"
 #include "support/headless_driver.hpp"
 #include "utils/Console.hpp"
@@ -119,10 +119,8 @@ TEST_F(StartUp, StepsComeInTheirOrder) {
   EXPECT_FALSE(AppController::loadingScreen()->isVisible());
   EXPECT_EQ(audio.calls("load").size(), 13U);  // effects and chimes; the music comes with the first frame
   EXPECT_EQ(driver->platform().audio().reservedChannels(), 1);
-  // 11: the menu is shown, a plain stand-in until the menu exists.
-  const auto menu = std::dynamic_pointer_cast<PlaceholderScreen>(AppController::screenController->currentScreen());
-  ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->name(), ScreenName::MenuScreen);
+  // 11: the menu is shown.
+  EXPECT_NE(std::dynamic_pointer_cast<MenuScreen>(AppController::screenController->currentScreen()), nullptr);
   EXPECT_EQ(moments.size(), 23U);  // nothing else logged before the first frame
 
   driver->tick();

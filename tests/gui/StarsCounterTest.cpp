@@ -12,7 +12,7 @@
 #include "gui/StarsCounterSimple.hpp"
 #include "petShop/PetShopState.hpp"
 #include "platform/headless/recording_audio_device.hpp"
-#include "screens/PlaceholderScreen.hpp"
+#include "screens/PetShopScreen.hpp"
 #include "screens/ScreenController.hpp"
 #include "support/headless_driver.hpp"
 #include "vandrel/ui/TextButton.hpp"
@@ -106,9 +106,7 @@ TEST_F(StarsCounters, TheMenuCounterPlaysTapThenRunsItsCallbackOrOpensTheShop) {
   auto plain = shown(StarsCounter::create());
   driver.tap(*plain->button());
   driver.runFrames(2);
-  auto screen = std::dynamic_pointer_cast<PlaceholderScreen>(AppController::screenController->currentScreen());
-  ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(screen->name(), ScreenName::PetShopScreen);
+  EXPECT_NE(std::dynamic_pointer_cast<PetShopScreen>(AppController::screenController->currentScreen()), nullptr);
   EXPECT_EQ(taps(), 2);
 }
 

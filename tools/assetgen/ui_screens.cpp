@@ -18,7 +18,7 @@ namespace {
 constexpr PictureSize kSafeZone{570, 380};
 // The content area inside the safe zone picture.
 constexpr double kContentX = 45, kContentY = 30;
-const Rect kWindow{22, 98, 526, 184};
+const Rect kWindow{22, 88, 526, 204};
 
 // The round buttons' icons fill 60 % of the face.
 constexpr double kIconScale = 0.6;

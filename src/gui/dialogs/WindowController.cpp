@@ -1,26 +1,36 @@
 #include "gui/dialogs/WindowController.hpp"
 
-#include "core/AppController.hpp"
+#include "gui/dialogs/GameOverDialog.hpp"
+#include "gui/dialogs/GamePausedDialog.hpp"
+#include "gui/dialogs/NotEnoughtStarsDialog.hpp"
+#include "gui/dialogs/ReallyUnlockDialog.hpp"
+#include "gui/dialogs/RessurectDialog.hpp"
+#include "gui/dialogs/ToolTipDialog.hpp"
+#include "gui/dialogs/ToolsDialog.hpp"
 
 namespace game {
 
 std::shared_ptr<WindowController> WindowController::create() { return std::make_shared<WindowController>(); }
 
-// The dialogs land one by one; until then an opener logs that it has nothing to show.
-void WindowController::gamePausedDialog(DialogCallback) { AppController::log("Error: no pause dialog yet."); }
-void WindowController::reallyUnlockDialog(DialogCallback) { AppController::log("Error: no unlock dialog yet."); }
-void WindowController::ressurectDialog(DialogCallback) {
-  AppController::log("Error: no resurrection dialog yet.");
+// Each opener builds a new dialog and puts it on top; the dialog removes itself when it closes.
+void WindowController::gamePausedDialog(DialogCallback onResult) {
+  insert(GamePausedDialog::create(std::move(onResult)));
 }
-void WindowController::notEnoughtStarsDialog(DialogCallback) {
-  AppController::log("Error: no not-enough-stars dialog yet.");
+void WindowController::reallyUnlockDialog(DialogCallback onResult) {
+  insert(ReallyUnlockDialog::create(std::move(onResult)));
 }
-void WindowController::toolTipDialog(const ToolTipConfig&, DialogCallback) {
-  AppController::log("Error: no tool tip dialog yet.");
+void WindowController::ressurectDialog(DialogCallback onResult) {
+  insert(RessurectDialog::create(std::move(onResult)));
 }
-void WindowController::gameOverDialog(double, int, DialogCallback) {
-  AppController::log("Error: no game-over dialog yet.");
+void WindowController::notEnoughtStarsDialog(DialogCallback onResult) {
+  insert(NotEnoughtStarsDialog::create(std::move(onResult)));
 }
-void WindowController::toolsDialog(DialogCallback) { AppController::log("Error: no tools dialog yet."); }
+void WindowController::toolTipDialog(const ToolTipConfig& config, DialogCallback onResult) {
+  insert(ToolTipDialog::create(config, std::move(onResult)));
+}
+void WindowController::gameOverDialog(double distance, int price, DialogCallback onResult) {
+  insert(GameOverDialog::create(distance, price, std::move(onResult)));
+}
+void WindowController::toolsDialog(DialogCallback onResult) { insert(ToolsDialog::create(std::move(onResult))); }
 
 }  // namespace game

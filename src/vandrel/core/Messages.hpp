@@ -101,6 +101,26 @@ inline std::string colorNotHTML(std::string_view text) {
   return quoted("Barva musi byt zapsana jako # a sestnactkove cislice: ", text, ".");
 }
 
+// Toolkit: text filter and mark-up layout.
+inline constexpr const char* kTextFunctionNil =
+    "Pro nahrazeni zastupnych textu neni nastavena funkce \"getText\".";
+inline std::string textFunctionGaveNothing(std::string_view name) {
+  return quoted("Funkce \"getText\" nevratila zadny text pro nazev ", name, ".");
+}
+inline std::string tooManyReplacements(std::string_view limit) {
+  return "Nahrazovani zastupnych textu zastaveno po " + std::string(limit) +
+         " nahrazenich: texty odkazuji samy na sebe.";
+}
+inline std::string placeholderPatternInvalid(std::string_view pattern) {
+  return quoted("Vzor zastupneho textu ", pattern, " neni platny regularni vyraz.");
+}
+inline std::string imageWithoutFactory(std::string_view name) {
+  return quoted("Obrazek ", name, " vynechan: neni zadana tovarna na obrazky.");
+}
+inline std::string imageFactoryGaveNothing(std::string_view name) {
+  return quoted("Obrazek ", name, " vynechan: tovarna na obrazky nevratila zadny obrazek.");
+}
+
 // Toolkit: scroll definitions (English).
 inline constexpr const char* kScrollContentRequired = "ScrollComponentDef: content required!";
 inline constexpr const char* kScrollContentBoundsRequired = "ScrollComponentDef: contentBounds required!";

@@ -104,6 +104,11 @@ TEST_F(MotionTest, FlingTargetsAndDurationsFromStopPoints) {
       {-200, -1200, std::nullopt, 0},  // −560
       {-200, 1200, std::nullopt, 0},   // 160
       {-200, 900, std::nullopt, 0},    // 2.5
+      {-100, 150, -100, 300},          // already on a point: it stays, through the 300 ms steering
+      {-100, -400, -100, 300},         // −140
+      {-100, 600, -100, 300},          // −10: the highest point not above it
+      {-100, -700, -200, 350},         // −222.5; speed ÷ 2 ms
+      {-100, 800, std::nullopt, 0},    // 60, above the first point
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.start) + " at " + std::to_string(c.velocity));

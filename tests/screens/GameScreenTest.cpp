@@ -1,0 +1,147 @@
+// The game screen in the started application: its four loading frames, the run's dog and theme, the pause
+// procedure's guards, the music after a game over and what cleanUp ends.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ScreenTestApp.hpp"
+#include "core/SoundController.hpp"
+#include "game/Catalogues.hpp"
+#include "game/Dog.hpp"
+#include "game/GameEngine.hpp"
+#include "gui/LoadingScreen.hpp"
+#include "platform/display_metrics.hpp"
+#include "platform/runtime.hpp"
+#include "screens/GameScreen.hpp"
+#include "screens/MenuScreen.hpp"
+#include "vandrel/ui/Button.hpp"
+
+namespace game::testing {
+namespace {
+
+bool overlayShown() { return AppController::loadingScreen()->isVisible(); }
+
+TEST(GameScreen, LoadsOverFourFramesThenStartsTheRun) {
+  ScreenTestApp app;
+  const std::size_t frameListeners = app.driver->platform().runtime().frameListenerCount();
+  app.screens().gameScreen();
+  auto screen = app.current<GameScreen>();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->engine(), nullptr);
+  EXPECT_FALSE(overlayShown());
+
+  app.driver->tick();  // 1: the overlay
+  EXPECT_TRUE(overlayShown());
+  EXPECT_EQ(screen->engine(), nullptr);
+  app.driver->tick();  // 2: the run is built and drawn once, still paused
+  EXPECT_TRUE(overlayShown());
+  ASSERT_NE(screen->engine(), nullptr);
+  EXPECT_TRUE(screen->engine()->paused());
+  EXPECT_NE(screen->pauseButton(), nullptr);
+  EXPECT_EQ(screen->engine()->group()->parent(), screen.get());
+  app.driver->tick();  // 3: the overlay goes
+  EXPECT_FALSE(overlayShown());
+  EXPECT_TRUE(screen->engine()->paused());
+  app.driver->tick();  // 4: ready; the controller opens the screen and the run starts
+  EXPECT_FALSE(screen->engine()->paused());
+  EXPECT_EQ(screen->loadingStage(), 5);
+  app.driver->tick();
+  EXPECT_EQ(app.driver->platform().runtime().frameListenerCount(), frameListeners + 1)
+      << "the loading handler is gone; the run's own frame handler remains";
+}
+
+TEST(GameScreen, UnknownStoredDogAndThemeFallBackToTheFirstRecords) {
+  ScreenTestApp app;
+  Session::selectedDog = "no-such-dog";
+  Session::selectedTheme = "no-such-theme";
+  app.screens().gameScreen();
+  app.driver->runFrames(4);
+  auto screen = app.current<GameScreen>();
+  ASSERT_NE(screen->engine(), nullptr);
+  EXPECT_EQ(SoundController::loadedDogId(), catalogues().dogs().front().id);
+  const auto& first = catalogues().themes().front();
+  app.driver->runFrames(60);
+  EXPECT_EQ(SoundController::musicPath(), first.music.value_or(SoundController::kMainTheme));
+}
+
+TEST(GameScreen, ThePauseButtonSitsInTheVisibleScreensTopRightCorner) {
+  for (const double width : {960.0, 1136.0}) {
+    testsupport::DriverOptions options;
+    options.pixelWidth = width;
+    ScreenTestApp app(options);
+    app.screens().gameScreen();
+    app.driver->runFrames(4);
+    const auto& metrics = app.driver->platform().metrics();
+    const auto bounds = app.current<GameScreen>()->pauseButton()->contentBounds();
+    EXPECT_NEAR(bounds->xMax, 480 - metrics.screenOriginX, 1e-9) << width;
+    EXPECT_NEAR(bounds->yMin, metrics.screenOriginY, 1e-9) << width;
+  }
+}
+
+TEST(GameScreen, ASuspensionBeforeTheRunIsBuiltOnlyLogs) {
+  ScreenTestApp app;
+  app.screens().gameScreen();
+  app.driver->tick();
+  app.driver->suspend();
+  EXPECT_EQ(app.logged("Game paused."), 1);
+  app.driver->resume();
+  app.driver->runFrames(4);
+  auto screen = app.current<GameScreen>();
+  EXPECT_FALSE(screen->engine()->paused()) << "the run starts as usual";
+  // Left while still loading: nothing of the run to clean up.
+  app.screens().gameScreen();
+  app.driver->tick();
+  app.screens().menuScreen();
+  EXPECT_NE(app.current<MenuScreen>(), nullptr);
+  EXPECT_FALSE(overlayShown()) << "the overlay the left screen showed goes with it";
+  app.driver->runFrames(5);
+  EXPECT_FALSE(overlayShown());
+}
+
+// While the engine has paused itself (the last hit's 800 ms), neither the button nor the back key pauses.
+TEST(GameScreen, NoPauseWhileTheEngineHasPausedItself) {
+  ScreenTestApp app;
+  app.screens().gameScreen();
+  app.driver->runFrames(4);
+  auto screen = app.current<GameScreen>();
+  screen->engine()->pause();
+  const int taps = app.soundsPlayed("snd_tap");
+  EXPECT_FALSE(app.driver->back()) << "a paused run leaves the key to whatever is open";
+  ASSERT_TRUE(app.press("pause"));
+  EXPECT_EQ(app.logged("Game paused."), 1);
+  EXPECT_EQ(app.soundsPlayed("snd_tap"), taps + 1) << "the button still plays its tap";
+}
+
+// The music comes back 2000 ms after a game over, over 300 ms. A second game over inside those 2000 ms replaces
+// the pending timer, and leaving the screen cancels it.
+TEST(GameScreen, MusicComesBackAfterAGameOverOnceAndNeverIntoALeftScreen) {
+  ScreenTestApp app;
+  app.screens().gameScreen();
+  app.driver->runFrames(4);
+  auto screen = app.current<GameScreen>();
+  auto& audio = app.driver->audioDevice();
+  app.driver->runFrames(60);         // the run's music has faded in
+  SoundController::fadeTheme(0, 0);  // as the dog's death leaves it
+  screen->engine()->onGameFinished(12.5, 500);
+  EXPECT_TRUE(screen->musicTimerPending());
+  EXPECT_EQ(app.soundsPlayed("game_over"), 1);
+  app.driver->runFrames(60);  // 1000 ms
+  screen->engine()->onGameFinished(14, 1200);
+  app.driver->runFrames(72);  // 2200 ms after the first
+  EXPECT_EQ(audio.volume(1), 0) << "the first game over's timer was cancelled";
+  app.driver->runFrames(60 + 18 + 2);  // 2000 + 300 ms after the second
+  EXPECT_NEAR(audio.volume(1), 1, 1e-9);
+  EXPECT_FALSE(screen->musicTimerPending());
+
+  SoundController::fadeTheme(0, 0);
+  screen->engine()->onGameFinished(20, 1500);
+  app.driver->runFrames(30);
+  app.screens().menuScreen();
+  EXPECT_FALSE(screen->musicTimerPending());
+  EXPECT_EQ(screen->engine(), nullptr);
+  app.driver->runFrames(60 * 3);
+  EXPECT_NEAR(audio.volume(1), 1, 1e-9) << "the main theme's fade brought it back instead";
+}
+
+}  // namespace
+}  // namespace game::testing

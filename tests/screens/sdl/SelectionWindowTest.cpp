@@ -1,0 +1,122 @@
+// The dog and theme selections in a real window (offscreen driver, software renderer) at 960 × 640, in English
+// and German: each carousel at rest, in the middle of a slide and on a locked card, and the unlock
+// confirmation over a locked dog. The frames are kept under the build folder ("screenshots/selection") to be
+// looked at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "core/AppController.hpp"
+#include "core/Session.hpp"
+#include "petShop/PetShopState.hpp"
+#include "platform/sdl/sdl_test_support.hpp"
+#include "platform/sdl/sdl_text_measurer.hpp"
+#include "platform/sdl/sdl_window.hpp"
+#include "screens/ScreenController.hpp"
+#include "screens/SelectionScreen.hpp"
+#include "support/headless_driver.hpp"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SelectionWindow : public ::testing::TestWithParam<std::string> {
+ protected:
+  static void SetUpTestSuite() { sdltest::useHeadlessDrivers(); }
+  SelectionWindow()
+      : window_(platform::openSdlWindow(
+            platform::WindowOptions{.width = 960, .height = 640, .softwareRenderer = true, .hidden = true})),
+        driver_(options()) {
+    AppController::reset();
+    AppController::setDebug(false);
+    AppController::appInit();
+    driver_.runFrames(2);
+  }
+  ~SelectionWindow() override {
+    AppController::reset();
+    AppController::setDebug(std::nullopt);
+    Session::language.reset();
+  }
+  testsupport::DriverOptions options() {
+    const fs::path res = DOGRUN_RES_DIR;
+    testsupport::DriverOptions o;
+    o.localeIdentifier = GetParam();
+    o.language = GetParam().substr(0, 2);
+    o.makeRenderer = [this, res] { return window_->createRenderBackend(res, platform::DisplayConfig{}); };
+    o.makeTextMeasurer = [res] { return platform::makeSdlTextMeasurer(res, 2); };
+    return o;
+  }
+  std::shared_ptr<SelectionScreen> screen() {
+    return std::dynamic_pointer_cast<SelectionScreen>(AppController::screenController->currentScreen());
+  }
+  sdltest::Picture shoot(const std::string& name) {
+    const auto dir = fs::path(DOGRUN_RES_DIR).parent_path() / "screenshots" / "selection";
+    fs::create_directories(dir);
+    const auto file = dir / (name + "_" + GetParam().substr(0, 2) + ".png");
+    driver_.platform().draw();
+    EXPECT_TRUE(window_->saveScreenshot(file));
+    window_->present();
+    auto picture = sdltest::Picture::load(file);
+    EXPECT_TRUE(picture.valid()) << name;
+    return picture;
+  }
+  // Many colours across the frame: the screen is drawn, not a cleared window.
+  static std::size_t colours(const sdltest::Picture& shot) {
+    std::set<int> seen;
+    for (int y = 0; y < 640; y += 16) {
+      for (int x = 0; x < 960; x += 16) {
+        const sdltest::Rgb c = shot.at(x, y);
+        seen.insert(c.r / 16 * 256 + c.g / 16 * 16 + c.b / 16);
+      }
+    }
+    return seen.size();
+  }
+  // How many sample points of the centred card's area differ between two frames.
+  static int centreDiffers(const sdltest::Picture& a, const sdltest::Picture& b) {
+    int n = 0;
+    for (int y = 160; y < 480; y += 20) {
+      for (int x = 340; x < 620; x += 20) n += sdltest::near(a.at(x, y), b.at(x, y), 24) ? 0 : 1;
+    }
+    return n;
+  }
+  // The carousel in its three states; the centred card stays locked at `lockedIndex`.
+  void shootCarousel(const std::string& name, int lockedIndex) {
+    const auto rest = shoot(name + "_rest");
+    EXPECT_GT(colours(rest), 30u) << name;
+    const auto& show = screen()->selector()->slideShow();
+    show->slideToScreen(2);
+    driver_.runFrames(4);
+    const auto sliding = shoot(name + "_slide");
+    EXPECT_GT(centreDiffers(rest, sliding), 20) << name;
+    driver_.runFor(400);
+    screen()->selector()->setCurrentItem(lockedIndex);
+    driver_.runFrames(1);
+    ASSERT_TRUE(screen()->petShopButton()->isVisible()) << name;
+    const auto locked = shoot(name + "_locked");
+    EXPECT_GT(centreDiffers(rest, locked), 20) << name;
+  }
+
+  std::unique_ptr<platform::SdlWindow> window_;
+  testsupport::HeadlessDriver driver_;
+};
+
+TEST_P(SelectionWindow, TheDogCarouselAtRestMidSlideAndLocked) {
+  AppController::screenController->selectDogScreen();
+  driver_.runFrames(2);
+  shootCarousel("dogs", 2);
+}
+
+TEST_P(SelectionWindow, TheThemeCarouselAtRestMidSlideAndLocked) {
+  AppController::screenController->selectThemeScreen();
+  driver_.runFrames(2);
+  shootCarousel("themes", 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, SelectionWindow, ::testing::Values("en_US", "de_DE"));
+
+}  // namespace
+}  // namespace game
