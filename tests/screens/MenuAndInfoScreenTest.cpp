@@ -19,7 +19,6 @@
 #include "screens/InfoScreen.hpp"
 #include "screens/MenuScreen.hpp"
 #include "screens/PetShopScreen.hpp"
-#include "screens/PlaceholderScreen.hpp"
 #include "screens/SelectDogScreen.hpp"
 #include "utils/NumberFormatter.hpp"
 #include "vandrel/ui/TextButton.hpp"
@@ -104,7 +103,6 @@ TEST(Menu, EachButtonLeadsWhereItSaysWithTheTapSoundWhereItHasOne) {
   EXPECT_NE(app.current<PetShopScreen>(), nullptr);
   app.screens().menuScreen();
 
-  // Play leads through the dog and theme selections.
   ASSERT_TRUE(app.press("play"));
   EXPECT_NE(app.current<SelectDogScreen>(), nullptr);
   EXPECT_EQ(app.soundsPlayed("snd_tap"), taps + 5);
