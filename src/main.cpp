@@ -160,7 +160,10 @@ int runGame(const Options& options) {
                                                                              .frames = options.frames,
                                                                              .screenshot = options.screenshot,
                                                                              .observer = script});
-  return host->run(platform);
+  const int status = host->run(platform);
+  // The game's screens and services go while the platform they registered with still runs.
+  game::AppController::reset();
+  return status;
 }
 
 }  // namespace
