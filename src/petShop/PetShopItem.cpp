@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "core/AppController.hpp"
+#include "core/Session.hpp"
 #include "localization/ResourceManager.hpp"
+#include "utils/NumberFormatter.hpp"
 
 namespace game {
 
@@ -28,6 +30,18 @@ std::shared_ptr<platform::Text> PetShopItem::addLabel(const std::string& text, d
   label->setY(y);
   insert(label);
   return label;
+}
+
+std::shared_ptr<platform::Text> PetShopItem::addPriceLabel(int price) {
+  auto label = addLabel(NumberFormatter::formatNumber(price, Session::language), 40, 47, 61, 58, kPriceX, kPriceY);
+  fitWidth(*label, kPriceMaxWidth);
+  return label;
+}
+
+void PetShopItem::fitWidth(platform::Text& text, double width) {
+  if (text.width() <= width) return;
+  text.setXScale(width / text.width());
+  text.setYScale(width / text.width());
 }
 
 }  // namespace game

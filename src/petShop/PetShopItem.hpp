@@ -15,6 +15,10 @@ class PetShop;
 class PetShopItem : public platform::Group {
  public:
   static constexpr const char* kFont = "tolvane";
+  // The price on a price tag, from the slot's middle: right of the tag's star, at most this wide.
+  static constexpr double kPriceX = 15;
+  static constexpr double kPriceY = 92;
+  static constexpr double kPriceMaxWidth = 82;
 
   ~PetShopItem() override = default;
 
@@ -32,6 +36,10 @@ class PetShopItem : public platform::Group {
   // One line of "tolvane" centred on (x, y) from the slot's middle, colour in 0 … 255.
   std::shared_ptr<platform::Text> addLabel(const std::string& text, double size, int r, int g, int b, double x,
                                            double y);
+  // The price in the language's number form on the price tag.
+  std::shared_ptr<platform::Text> addPriceLabel(int price);
+  // Draws the text smaller when it is wider than `width`, so that it stays on its picture.
+  static void fitWidth(platform::Text& text, double width);
   [[nodiscard]] std::shared_ptr<PetShop> browser() const { return browser_.lock(); }
   [[nodiscard]] std::shared_ptr<const PetShopItemConfig> node() const { return node_; }
 

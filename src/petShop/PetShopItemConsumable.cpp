@@ -4,12 +4,10 @@
 #include <utility>
 
 #include "core/AppController.hpp"
-#include "core/Session.hpp"
 #include "core/SoundController.hpp"
 #include "localization/ResourceManager.hpp"
 #include "petShop/PetShop.hpp"
 #include "petShop/PetShopState.hpp"
-#include "utils/NumberFormatter.hpp"
 
 namespace game {
 
@@ -42,15 +40,10 @@ PetShopItemConsumable::PetShopItemConsumable(Token, std::shared_ptr<const PetSho
   addPicture(item.graphics.content);
   const std::string title = storeTitle(item.id);
   if (!title.empty()) {
-    auto label = addLabel(title, 30, 255, 255, 255, 0, kTitleY);
-    // A long title is drawn smaller to stay on the slot's dark band.
-    if (label->width() > kTitleMaxWidth) {
-      label->setXScale(kTitleMaxWidth / label->width());
-      label->setYScale(kTitleMaxWidth / label->width());
-    }
+    fitWidth(*addLabel(title, 30, 255, 255, 255, 0, kTitleY), kTitleMaxWidth);
   }
   addPicture(item.graphics.price);
-  addLabel(NumberFormatter::formatNumber(item.priceStars, Session::language), 40, 47, 61, 58, kPriceX, kPriceY);
+  addPriceLabel(item.priceStars);
   if (item.graphics.tooltip) {
     questionMark_ = addPicture(item.graphics.tooltip->questionMark);
     questionMarkSel_ = addPicture(item.graphics.tooltip->questionMarkSel);

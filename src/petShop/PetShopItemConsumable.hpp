@@ -17,8 +17,6 @@ class PetShopItemConsumable final : public PetShopItem {
 
  public:
   // From the slot's middle.
-  static constexpr double kPriceX = 15;
-  static constexpr double kPriceY = 92;
   static constexpr double kTitleY = 40;
   static constexpr double kTitleMaxWidth = 120;
 

@@ -3,11 +3,9 @@
 #include <utility>
 
 #include "core/AppController.hpp"
-#include "core/Session.hpp"
 #include "core/SoundController.hpp"
 #include "petShop/PetShop.hpp"
 #include "petShop/PetShopState.hpp"
-#include "utils/NumberFormatter.hpp"
 
 namespace game {
 
@@ -23,8 +21,7 @@ PetShopItemNonConsumable::PetShopItemNonConsumable(Token, std::shared_ptr<const 
   addPicture(item.graphics.bg);
   addPicture(item.graphics.content);
   priceTag_ = addPicture(item.graphics.unlock);
-  priceText_ = addLabel(NumberFormatter::formatNumber(item.priceStars, Session::language), 40, 47, 61, 58, kPriceX,
-                        kPriceY);
+  priceText_ = addPriceLabel(item.priceStars);
   unlocked_ = addPicture(item.graphics.unlocked);
   locked_ = !item.id || AppController::petShopState->isNonConsumableLocked(*item.id);
   showLockState();

@@ -14,10 +14,6 @@ class PetShopItemNonConsumable final : public PetShopItem {
   };
 
  public:
-  // The price on the tag, from the slot's middle.
-  static constexpr double kPriceX = 15;
-  static constexpr double kPriceY = 92;
-
   static std::shared_ptr<PetShopItemNonConsumable> create(std::shared_ptr<const PetShopItemConfig> node,
                                                           std::weak_ptr<PetShop> browser);
   PetShopItemNonConsumable(Token, std::shared_ptr<const PetShopItemConfig> node, std::weak_ptr<PetShop> browser);

@@ -24,6 +24,7 @@ namespace {
 // Corner controls keep this far from the visible screen's edges.
 constexpr double kMargin = 6;
 constexpr double kTopBarY = 31;
+constexpr double kHeadlineScale = 0.8;
 
 std::optional<std::string> textEntry(const ScreenStateData& data, std::size_t index) {
   if (!data.is_array() || data.size() <= index || !data[index].is_string()) return std::nullopt;
@@ -64,23 +65,29 @@ void PetShopScreen::build() {
   background->setY(-settings.safeBorder.height);
   insert(background);
 
+  // Headline, counter and back button side by side along the top; the headline a little smaller, so that the
+  // three fit the content area's width.
   auto headline = resources.getImage(kHeadline);
   headline->setReferencePoint(platform::ReferencePoint::TopLeft);
+  headline->setXScale(kHeadlineScale);
+  headline->setYScale(kHeadlineScale);
   headline->setX(left + kMargin);
   headline->setY(top + kMargin);
   insert(headline);
+  const double headlineRight = left + kMargin + headline->width() * kHeadlineScale;
+
+  backButton_ = vandrel::ui::Button::create(resources.getImage(kBackButton), resources.getImage(kBackButtonSel));
+  backButton_->setName("backBtn");
+  const double backLeft = right - kMargin - backButton_->width();
+  backButton_->setX(backLeft + backButton_->width() / 2);
+  backButton_->setY(top + kTopBarY);
 
   counter_ = StarsCounterFlat::create();
   counter_->setName("starsCounter");
   insert(counter_);
-  counter_->setX(240);
+  counter_->setX((headlineRight + backLeft) / 2);
   counter_->setY(top + kTopBarY);
-
-  backButton_ = vandrel::ui::Button::create(resources.getImage(kBackButton), resources.getImage(kBackButtonSel));
-  backButton_->setName("backBtn");
   insert(backButton_);
-  backButton_->setX(right - kMargin - backButton_->width() / 2);
-  backButton_->setY(top + kTopBarY);
   std::weak_ptr<PetShopScreen> weak = std::static_pointer_cast<PetShopScreen>(shared_from_this());
   backButtonListener_ = backButton_->addButtonListener([weak](const vandrel::ui::ButtonEvent& e) {
     if (e.phase != vandrel::ui::ButtonPhase::Selected) return;

@@ -9,8 +9,13 @@
 #include <vector>
 
 #include "core/AppController.hpp"
+#include "game/AppRunServices.hpp"
+#include "game/DogAttributes.hpp"
+#include "game/GameEngine.hpp"
+#include "game/ThemeAttributes.hpp"
 #include "gui/StarsCounter.hpp"
 #include "gui/StarsCounterFlat.hpp"
+#include "gui/TopPanel.hpp"
 #include "petShop/PetShop.hpp"
 #include "petShop/PetShopItemNonConsumable.hpp"
 #include "petShop/PetShopState.hpp"
@@ -120,6 +125,25 @@ TEST_F(PetShopScreenTest, FromTheMenuCounterThroughAPurchaseAndBackToTheMenu) {
   EXPECT_EQ(shown(), nullptr);
 }
 
+TEST_F(PetShopScreenTest, ATeleportPackBoughtInExtrasShowsOnTheNextRunsPanel) {
+  auto screen = open();
+  driver.tap(slotScreenX(3), kSlotMiddleY);
+  ASSERT_EQ(screen->petShop()->getCurrentSection(), "extras");
+  AppController::petShopState->setStars(500);
+  driver.tap(slotScreenX(1), kSlotMiddleY);  // 5 teleports for 500
+  EXPECT_EQ(opened, (std::vector<std::string>{"unlock"}));
+  EXPECT_EQ(AppController::petShopState->getStars(), 0);
+  PetShopState fromFile(driver.platform().files());
+  fromFile.loadPetShopState();
+  EXPECT_EQ(fromFile.getConsumableCount("teleports"), 10);
+
+  AppRunServices services;
+  auto engine = GameEngine::create(dogs().front(), themes().front(), services);
+  EXPECT_EQ(engine->topPanel().getTeleportCounter().getTeleports(), 10);
+  EXPECT_EQ(engine->topPanel().getTeleportCounter().text().text(), "10");
+  engine->cleanUp();
+}
+
 TEST_F(PetShopScreenTest, OpenedFromTheDogSelectionBackReturnsThereAtOnce) {
   screens().selectDogScreen(ScreenStateData{{"currentItemIndex", 3}});
   driver.runFrames(2);
@@ -195,7 +219,7 @@ TEST_F(PetShopScreenTest, CleanUpStopsTheCounterAndTheStrip) {
   auto screen = open();
   auto counter = screen->starsCounter();
   auto strip = screen->petShop()->strip();
-  screens().infoScreen();
+  screens().menuScreen();  // the menu leaves the back key alone
   driver.runFrames(2);
   EXPECT_FALSE(counter->isListening());
   EXPECT_FALSE(strip->scrollComponent()->positionController()->isAnimating());
