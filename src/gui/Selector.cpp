@@ -10,6 +10,7 @@
 #include "core/SoundController.hpp"
 #include "gui/dialogs/WindowController.hpp"
 #include "petShop/PetShopState.hpp"
+#include "screens/PetShopScreen.hpp"
 #include "screens/ScreenController.hpp"
 #include "vandrel/ui/BasicScreenInputManager.hpp"
 #include "vandrel/ui/BasicScreenLayoutManager.hpp"
@@ -130,6 +131,12 @@ void Selector::loadSelection() {
   }
   auto controller = AppController::screenController;
   controller->petShopScreen(nlohmann::json::array({sectionId_, item->petShopItemId()}));
+  // The shop's back button and key return straight here, at the card that was centred.
+  if (auto shop = std::dynamic_pointer_cast<PetShopScreen>(controller->currentScreen())) {
+    shop->setBackButtonCallback([] {
+      if (auto screens = AppController::screenController) screens->back();
+    });
+  }
 }
 
 void Selector::destroy() {

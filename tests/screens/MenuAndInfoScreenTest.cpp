@@ -18,6 +18,7 @@
 #include "screens/GameScreen.hpp"
 #include "screens/InfoScreen.hpp"
 #include "screens/MenuScreen.hpp"
+#include "screens/PetShopScreen.hpp"
 #include "screens/PlaceholderScreen.hpp"
 #include "utils/NumberFormatter.hpp"
 #include "vandrel/ui/TextButton.hpp"
@@ -99,9 +100,7 @@ TEST(Menu, EachButtonLeadsWhereItSaysWithTheTapSoundWhereItHasOne) {
   EXPECT_NE(app.current<MenuScreen>(), nullptr);
 
   ASSERT_TRUE(app.press("starsCounter"));
-  auto shop = app.current<PlaceholderScreen>();
-  ASSERT_NE(shop, nullptr);
-  EXPECT_EQ(shop->name(), ScreenName::PetShopScreen);
+  EXPECT_NE(app.current<PetShopScreen>(), nullptr);
   app.screens().menuScreen();
 
   // Until the selection screens exist, play starts a run with the stored dog and theme.

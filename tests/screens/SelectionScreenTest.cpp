@@ -14,6 +14,7 @@
 #include "petShop/PetShopState.hpp"
 #include "platform/display_metrics.hpp"
 #include "platform/headless/recording_audio_device.hpp"
+#include "screens/PetShopScreen.hpp"
 #include "screens/PlaceholderScreen.hpp"
 #include "screens/ScreenController.hpp"
 #include "screens/SelectDogScreen.hpp"
@@ -49,6 +50,7 @@ class SelectionScreenTest : public ::testing::Test {
     const auto& screen = AppController::screenController->currentScreen();
     if (std::dynamic_pointer_cast<SelectDogScreen>(screen)) return ScreenName::SelectDogScreen;
     if (std::dynamic_pointer_cast<SelectThemeScreen>(screen)) return ScreenName::SelectThemeScreen;
+    if (std::dynamic_pointer_cast<PetShopScreen>(screen)) return ScreenName::PetShopScreen;
     auto placeholder = std::dynamic_pointer_cast<PlaceholderScreen>(screen);
     return placeholder ? placeholder->name() : ScreenName::MenuScreen;
   }
