@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawRecording.hpp"
 #include "core/Session.hpp"
 #include "game/GameEngine.hpp"
 #include "game/RecordingRunServices.hpp"
@@ -145,84 +146,9 @@ BENCHMARK(BM_RunFrameLogic)->UseManualTime()->Iterations(20000)->Unit(benchmark:
 
 // ---------------------------------------------------------------------------------------- drawn frames
 
-struct TextureDeleter {
-  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-};
-
-// What one drawn frame asked for: each textured draw's file (or text), its texture's corner coordinates
-// and its place on screen; the raw loop draws the same with plain SDL calls.
-struct DrawRecord {
-  std::string file;  // empty: a coloured shape or a text
-  SDL_FRect source{};
-  SDL_FRect target{};
-};
-
-// Passes everything to the window's backend and writes down the draws of the frames it is asked to record.
-class RecordingBackend final : public platform::RenderBackend {
- public:
-  RecordingBackend(std::unique_ptr<platform::RenderBackend> inner, fs::path res, double scale)
-      : inner_(std::move(inner)), res_(std::move(res)), scale_(scale) {}
-  std::optional<platform::TextureInfo> imageTexture(const std::string& path, bool allowDouble) override {
-    auto info = inner_->imageTexture(path, allowDouble);
-    if (info) {
-      const fs::path p(path);
-      const std::string twin = (p.parent_path() / (p.stem().string() + "@2" + p.extension().string())).string();
-      files_[info->id] = {allowDouble && fs::exists(res_ / twin) ? twin : path, info->pixelWidth,
-                          info->pixelHeight};
-    }
-    return info;
-  }
-  std::optional<platform::TextureInfo> textTexture(const platform::TextStyle& s, const std::string& t) override {
-    return inner_->textTexture(s, t);
-  }
-  void collectUnusedTextures() override { inner_->collectUnusedTextures(); }
-  std::int64_t textureMemoryBytes() const override { return inner_->textureMemoryBytes(); }
-  void beginFrame(platform::Color clear) override {
-    if (recording) draws.clear();
-    inner_->beginFrame(clear);
-  }
-  void setClip(const std::optional<platform::Bounds>& r) override { inner_->setClip(r); }
-  void drawTriangles(platform::TextureId texture, const platform::Vertex* v, int n, const int* idx,
-                     int ni) override {
-    inner_->drawTriangles(texture, v, n, idx, ni);
-    if (!recording || n == 0) return;
-    // The scene graph batches the quads of one texture into one list: one record per quad of four vertices.
-    const auto it = files_.find(texture);
-    const int per = n % 4 == 0 ? 4 : n;
-    for (int q = 0; q + per <= n; q += per) {
-      const platform::Vertex* v0 = v + q;
-      float x0 = v0[0].x, x1 = v0[0].x, y0 = v0[0].y, y1 = v0[0].y;
-      float u0 = v0[0].u, u1 = v0[0].u, w0 = v0[0].v, w1 = v0[0].v;
-      for (int i = 1; i < per; ++i) {
-        x0 = std::min(x0, v0[i].x), x1 = std::max(x1, v0[i].x), y0 = std::min(y0, v0[i].y);
-        y1 = std::max(y1, v0[i].y), u0 = std::min(u0, v0[i].u), u1 = std::max(u1, v0[i].u);
-        w0 = std::min(w0, v0[i].v), w1 = std::max(w1, v0[i].v);
-      }
-      DrawRecord r;
-      if (it != files_.end()) {
-        r.file = it->second.file;
-        r.source = {u0 * it->second.w, w0 * it->second.h, (u1 - u0) * it->second.w, (w1 - w0) * it->second.h};
-      }
-      const auto s = static_cast<float>(scale_);
-      r.target = {x0 * s, y0 * s, (x1 - x0) * s, (y1 - y0) * s};
-      draws.push_back(r);
-    }
-  }
-  void endFrame() override { inner_->endFrame(); }
-
-  bool recording = false;
-  std::vector<DrawRecord> draws;
-
- private:
-  struct File {
-    std::string file;
-    int w = 0, h = 0;
-  };
-  std::unique_ptr<platform::RenderBackend> inner_;
-  fs::path res_;
-  double scale_;
-  std::map<platform::TextureId, File> files_;
-};
+using benchdraw::DrawRecord;
+using benchdraw::RecordingBackend;
+using benchdraw::TextureDeleter;
 
 struct DrawnRun {
   static DrawnRun& get() {
@@ -274,11 +200,7 @@ struct DrawnRun {
   }
 };
 
-void pump() {
-  SDL_Event e;
-  while (SDL_PollEvent(&e) != 0) {
-  }
-}
+using benchdraw::pump;
 
 // A run frame as the game draws it: the frame's logic, then the scene graph through the SDL backend.
 void BM_RunFrameDrawn(benchmark::State& state) {

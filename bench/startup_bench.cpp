@@ -1,5 +1,5 @@
-// Start-up time: from the start of the program's process to its first presented frame, on a fresh documents
-// folder (the first start-up ever, the costliest: every file is created).
+// Start-up time: from the start of the program's process to its first presented frame, the main menu's, on a
+// fresh documents folder (the first start-up ever, the costliest: every file is created).
 //
 //   Process/FirstFrameThenExit  spawns the real program ("--frames 1") and waits for it to end: process start,
 //                               start-up, the first frame presented, then the exit and the teardown. An upper
@@ -38,6 +38,8 @@
 #include "platform/sdl/sdl_shell.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/viewport.hpp"
+#include "screens/MenuScreen.hpp"
+#include "screens/ScreenController.hpp"
 #include "vandrel/io/ConsoleOutput.hpp"
 
 extern char** environ;
@@ -138,7 +140,12 @@ void inProcessToFirstPresent(benchmark::State& state) {
       platform.draw();
       window->present();
       const auto presented = Clock::now();
-      record(state, "inprocess", std::chrono::duration<double, std::milli>(presented - start).count());
+      // The first presented frame is the menu's.
+      if (!std::dynamic_pointer_cast<game::MenuScreen>(game::AppController::screenController->currentScreen())) {
+        state.SkipWithError("the first frame is not the menu's");
+      } else {
+        record(state, "inprocess", std::chrono::duration<double, std::milli>(presented - start).count());
+      }
       game::AppController::reset();
     }
   }

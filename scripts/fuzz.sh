@@ -12,9 +12,9 @@ cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-20}"
 max_len=1048576
 targets=(session_decoder xml_parser table_persistence dictionary_readers data_modules pet_shop_state local_setup
-  display_config game_network_records)
+  display_config game_network_records markup_text)
 # Targets that read XML get the large damaged seeds.
-xml_targets=" xml_parser table_persistence dictionary_readers pet_shop_state "
+xml_targets=" xml_parser table_persistence dictionary_readers pet_shop_state markup_text "
 
 if ! command -v clang++ >/dev/null; then
   if [ "${CI:-}" = "true" ]; then

@@ -131,11 +131,9 @@ void Selector::loadSelection() {
   }
   auto controller = AppController::screenController;
   controller->petShopScreen(nlohmann::json::array({sectionId_, item->petShopItemId()}));
-  // The shop's back button and key return straight here, at the card that was centred.
+  // The shop's back button and back key return straight to the selection, at the card centred now.
   if (auto shop = std::dynamic_pointer_cast<PetShopScreen>(controller->currentScreen())) {
-    shop->setBackButtonCallback([] {
-      if (auto screens = AppController::screenController) screens->back();
-    });
+    shop->setBackButtonCallback([] { AppController::screenController->back(); });
   }
 }
 

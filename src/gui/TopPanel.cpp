@@ -5,6 +5,13 @@
 
 namespace game {
 
+namespace {
+
+constexpr double kScoreLeft = -20;
+constexpr double kScoreTop = 2;
+
+}  // namespace
+
 TopPanel::TopPanel(int lives, int teleports, PausableRun* engine, RunServices& services)
     : group_(platform::Group::create()),
       inner_(platform::Group::create()),
@@ -16,10 +23,12 @@ TopPanel::TopPanel(int lives, int teleports, PausableRun* engine, RunServices& s
   inner_->setX(screen.xMin);
   inner_->setY(screen.yMin);
   group_->insert(inner_);
-  // The score picture's top-left corner at (-20, -15).
+  // The score picture's top-left corner 20 units left of the screen's edge, so the sign pokes in from the side.
+  // The tilted sign reaches the picture's top edge at its right end, so the picture's top stays just inside
+  // the screen: higher, the screen's top edge would cut the sign off at its resting place.
   score_.group()->setReferencePoint(platform::ReferencePoint::TopLeft);
-  score_.group()->setX(-20);
-  score_.group()->setY(-15);
+  score_.group()->setX(kScoreLeft);
+  score_.group()->setY(kScoreTop);
   inner_->insert(score_.group());
   teleports_.setTeleports(teleports);
   teleports_.group()->setX(95);
@@ -32,8 +41,9 @@ TopPanel::TopPanel(int lives, int teleports, PausableRun* engine, RunServices& s
 }
 
 void TopPanel::hide() {
+  // The lowest picture's bottom on the screen's top edge: nothing shows, whatever the pictures' offsets.
   const auto bounds = inner_->localBounds();
-  inner_->setY(screenTop_ - (bounds ? bounds->height() : 0));
+  inner_->setY(screenTop_ - (bounds ? bounds->yMax : 0));
 }
 
 void TopPanel::animateIn() {

@@ -18,6 +18,7 @@ class TopPanel final {
   TopPanel(int lives, int teleports, PausableRun* engine, RunServices& services);
   [[nodiscard]] const std::shared_ptr<platform::Group>& group() const { return group_; }
 
+  // Puts the inner group just above the screen, every picture out of sight.
   void hide();
   // After 500 ms, slides down to the screen's top edge.
   void animateIn();

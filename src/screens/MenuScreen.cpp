@@ -70,10 +70,7 @@ void MenuScreen::build() {
   }
 
   addButton("play", "graphics/menuScreen/hp_playBtn.png", "graphics/menuScreen/hp_playBtnSel.png", 1, 0,
-            kWidth - kMargin, 60, [] {
-              // Until the dog and theme selections exist, play starts a run with the stored dog and theme.
-              tapThen([](ScreenController& c) { c.gameScreen(); });
-            });
+            kWidth - kMargin, 60, [] { tapThen([](ScreenController& c) { c.selectDogScreen(); }); });
 
   // The bottom row, right to left: information, tools, the game network.
   auto info =

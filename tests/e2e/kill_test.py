@@ -54,7 +54,7 @@ def whole(documents):
 
 
 def script(rng, head):
-    lines = ["until MenuScreen 1200", "dump started"]
+    lines = ["wait 1", "visible play", "dump started"]
     lines += head.splitlines()
     for _ in range(400):
         lines.append(f"monkey {rng.randint(5, 40)} {rng.randint(1, 1 << 30)}")

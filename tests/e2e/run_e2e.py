@@ -10,6 +10,9 @@ A flow's header lines start with "#!":
   #! first-start                      after the program ends, both player files are the first-start ones, byte
                                       for byte
   #! sizes 960x640 ...                the window sizes (default: both)
+  #! pacing-p99 MS                    the script's pacing figures: the 99th percentile of present-to-present
+                                      intervals at most MS
+  #! lag-ms MS                        the script's input-lag figures: each click presented within MS
 After every run both player files must be there and readable.
 """
 import argparse
@@ -74,7 +77,7 @@ class Display:
 
 
 def header(flow):
-    out = {"profile": "desktop", "seeds": [], "first_start": False, "sizes": SIZES}
+    out = {"profile": "desktop", "seeds": [], "first_start": False, "sizes": SIZES, "pacing": None, "lag": None}
     for line in flow.read_text().splitlines():
         if not line.startswith("#!"):
             continue
@@ -89,6 +92,10 @@ def header(flow):
             out["first_start"] = True
         elif words[0] == "sizes":
             out["sizes"] = words[1:]
+        elif words[0] == "pacing-p99":
+            out["pacing"] = float(words[1])
+        elif words[0] == "lag-ms":
+            out["lag"] = float(words[1])
         else:
             raise ValueError(f"{flow.name}: unknown header {words[0]}")
     return out
@@ -133,6 +140,20 @@ def run_flow(args, display, flow, size):
         problems.append(f"exit status {done.returncode}" + (": " + "; ".join(failures) if failures else
                                                             ": " + done.stderr.strip()[-400:]))
     problems += readable_files(documents)
+    if spec["pacing"] is not None:
+        figures = dict(line.split(" ", 1) for line in (out / "pacing.txt").read_text().splitlines())
+        print(f"     pacing: median {float(figures['median_ms']):.2f} ms, p99 {float(figures['p99_ms']):.2f} ms, "
+              f"max {float(figures['max_ms']):.2f} ms over {figures['intervals']} intervals "
+              f"(vsync {figures['vsync']}, {figures['refresh_hz']} Hz, renderer {figures['renderer']}); a frame's work: "
+              f"median {float(figures['work_median_ms']):.2f} ms, p99 {float(figures['work_p99_ms']):.2f} ms",
+              flush=True)
+        if float(figures["p99_ms"]) > spec["pacing"]:
+            problems.append(f"pacing: p99 {figures['p99_ms']} ms over {spec['pacing']} ms")
+    if spec["lag"] is not None:
+        lags = [float(line.split()[1]) for line in (out / "lag.txt").read_text().splitlines()]
+        print(f"     input lag: {', '.join(f'{v:.2f}' for v in lags)} ms", flush=True)
+        if not lags or max(lags) > spec["lag"]:
+            problems.append(f"input lag over {spec['lag']} ms: {lags}")
     if spec["first_start"]:
         if (documents / SESSION).read_bytes() != FIRST_SESSION:
             problems.append(f"{SESSION} is not the first-start one")

@@ -19,7 +19,7 @@
 #include "screens/InfoScreen.hpp"
 #include "screens/MenuScreen.hpp"
 #include "screens/PetShopScreen.hpp"
-#include "screens/PlaceholderScreen.hpp"
+#include "screens/SelectDogScreen.hpp"
 #include "utils/NumberFormatter.hpp"
 #include "vandrel/ui/TextButton.hpp"
 
@@ -103,9 +103,8 @@ TEST(Menu, EachButtonLeadsWhereItSaysWithTheTapSoundWhereItHasOne) {
   EXPECT_NE(app.current<PetShopScreen>(), nullptr);
   app.screens().menuScreen();
 
-  // Until the selection screens exist, play starts a run with the stored dog and theme.
   ASSERT_TRUE(app.press("play"));
-  EXPECT_NE(app.current<GameScreen>(), nullptr);
+  EXPECT_NE(app.current<SelectDogScreen>(), nullptr);
   EXPECT_EQ(app.soundsPlayed("snd_tap"), taps + 5);
 }
 

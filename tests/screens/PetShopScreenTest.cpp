@@ -266,7 +266,7 @@ TEST_F(PetShopScreenTest, CleanUpStopsTheCounterAndTheStrip) {
   auto screen = open(ScreenStateData::array({"pets", nullptr}));
   auto counter = screen->starsCounter();
   auto strip = screen->petShop()->strip();
-  screens().infoScreen();
+  screens().menuScreen();  // the menu leaves the back key alone
   driver.runFrames(2);
   EXPECT_FALSE(counter->isListening());
   EXPECT_FALSE(strip->scrollComponent()->positionController()->isAnimating());

@@ -24,12 +24,13 @@ namespace game::testing {
 class ScreenTestApp {
  public:
   // `setupPatch` replaces keys of the shipped settings; `before` may change data modules before start-up.
+  // `debug` (the log lines, and the debug overlay) defaults to on; screenshots want it off.
   explicit ScreenTestApp(testsupport::DriverOptions options = {},
                          const nlohmann::json& setupPatch = nlohmann::json::object(),
-                         const std::function<void(platform::Platform&)>& before = {}) {
+                         const std::function<void(platform::Platform&)>& before = {}, bool debug = true) {
     AppController::reset();
     Facebook::reset();
-    AppController::setDebug(true);
+    AppController::setDebug(debug);
     driver = std::make_unique<testsupport::HeadlessDriver>(std::move(options));
     nlohmann::json settings = driver->platform().data().require("setup");
     settings.merge_patch(setupPatch);

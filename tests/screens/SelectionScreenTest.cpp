@@ -11,11 +11,13 @@
 #include "core/AppController.hpp"
 #include "core/Session.hpp"
 #include "gui/Selector.hpp"
+#include "petShop/PetShop.hpp"
 #include "petShop/PetShopState.hpp"
 #include "platform/display_metrics.hpp"
 #include "platform/headless/recording_audio_device.hpp"
+#include "screens/GameScreen.hpp"
+#include "screens/MenuScreen.hpp"
 #include "screens/PetShopScreen.hpp"
-#include "screens/PlaceholderScreen.hpp"
 #include "screens/ScreenController.hpp"
 #include "screens/SelectDogScreen.hpp"
 #include "screens/SelectThemeScreen.hpp"
@@ -51,8 +53,10 @@ class SelectionScreenTest : public ::testing::Test {
     if (std::dynamic_pointer_cast<SelectDogScreen>(screen)) return ScreenName::SelectDogScreen;
     if (std::dynamic_pointer_cast<SelectThemeScreen>(screen)) return ScreenName::SelectThemeScreen;
     if (std::dynamic_pointer_cast<PetShopScreen>(screen)) return ScreenName::PetShopScreen;
-    auto placeholder = std::dynamic_pointer_cast<PlaceholderScreen>(screen);
-    return placeholder ? placeholder->name() : ScreenName::MenuScreen;
+    if (std::dynamic_pointer_cast<GameScreen>(screen)) return ScreenName::GameScreen;
+    if (std::dynamic_pointer_cast<MenuScreen>(screen)) return ScreenName::MenuScreen;
+    ADD_FAILURE() << "an unexpected screen";
+    return ScreenName::InfoScreen;
   }
   // Which of the two forward buttons shows: "next" or "petShop".
   static std::string forwardShown(const SelectionScreen& s) {
@@ -148,7 +152,7 @@ TEST_F(SelectionScreenTest, TheWaysBackOpenTheirFixedScreens) {
     const int before = taps();
     if (c.key) {
       EXPECT_TRUE(driver.back()) << c.what;
-      // The stand-in menu does not listen to the key.
+      // The menu does not listen to the key.
       if (c.opens != ScreenName::MenuScreen) EXPECT_TRUE(driver.backUpConsumed()) << c.what;
     } else {
       ASSERT_TRUE(driver.tap(*current()->backButton())) << c.what;
@@ -176,20 +180,31 @@ TEST_F(SelectionScreenTest, TheThemeSelectionsWayBackStartsAtTheStoredDog) {
   EXPECT_EQ(current()->selector()->getCurrentItemIndex(), 3);
 }
 
-TEST_F(SelectionScreenTest, ThePetShopButtonOpensTheShopAtTheLockedItemAndBackFindsTheSameCard) {
-  AppController::screenController->selectDogScreen();
-  driver.runFrames(1);
-  current()->selector()->setCurrentItem(4);
-  driver.runFrames(1);
-  ASSERT_EQ(forwardShown(*current()), "petShop");
-  ASSERT_TRUE(driver.tap(*current()->petShopButton()));
-  driver.runFrames(1);
-  EXPECT_EQ(shownName(), ScreenName::PetShopScreen);
-  AppController::screenController->back();
-  driver.runFrames(1);
-  ASSERT_EQ(shownName(), ScreenName::SelectDogScreen);
-  EXPECT_EQ(current()->selector()->getCurrentItemIndex(), 4);
-  EXPECT_EQ(Session::selectedDog, "jack_russell");  // the stored choice is unchanged
+TEST_F(SelectionScreenTest, ThePetShopButtonOpensTheShopAtTheLockedItemAndItsBackFindsTheSameCard) {
+  for (const bool key : {false, true}) {
+    AppController::screenController->selectDogScreen();
+    driver.runFrames(1);
+    current()->selector()->setCurrentItem(4);
+    driver.runFrames(1);
+    ASSERT_EQ(forwardShown(*current()), "petShop");
+    ASSERT_TRUE(driver.tap(*current()->petShopButton()));
+    driver.runFrames(1);
+    auto shop = current<PetShopScreen>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->petShop()->getCurrentSection(), "pets");
+    // Straight back, not up to the shop's section list.
+    if (key) {
+      EXPECT_TRUE(driver.back());
+    } else {
+      // At its centre, as the shop's own tests press it.
+      const auto c = testsupport::HeadlessDriver::centreOf(*shop->backButton());
+      driver.tap(c.x, c.y);
+    }
+    driver.runFrames(1);
+    ASSERT_EQ(shownName(), ScreenName::SelectDogScreen) << key;
+    EXPECT_EQ(current()->selector()->getCurrentItemIndex(), 4) << key;
+    EXPECT_EQ(Session::selectedDog, "jack_russell");  // the stored choice is unchanged
+  }
 }
 
 TEST_F(SelectionScreenTest, APressOnTheStarCounterOpensNothing) {

@@ -7,7 +7,6 @@
 #include "localization/ResourceManager.hpp"
 #include "platform/platform.hpp"
 #include "platform/runtime.hpp"
-#include "platform/system.hpp"
 #include "vandrel/ui/IButton.hpp"
 
 namespace game {

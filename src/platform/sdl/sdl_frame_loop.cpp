@@ -64,16 +64,16 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
         quit(runtime);
         return shot ? exitStatus() : 1;
       }
+      // The timer waits before present(), not after: the frame's own work, however long it took, then does
+      // not move the moment it is shown.
+      if (pacing_ == FramePacing::Timer) {
+        waitUntil(deadline, frequency);
+        const Uint64 now = SDL_GetPerformanceCounter();
+        // Fell more than a frame behind: start afresh rather than run a burst of catch-up frames.
+        deadline = now > deadline + period ? now + period : deadline + period;
+      }
       window_.present();
       const Uint64 presented = SDL_GetPerformanceCounter();
-      if (observer != nullptr) {
-        observer->afterPresent(platform, frame - 1, presented);
-        if (observer->finished()) {
-          quit(runtime);
-          break;
-        }
-      }
-
       if (pacing_ == FramePacing::Vsync) {
         // A driver may grant vsync without ever holding present() back (virtual displays do): then the
         // timer paces, or the game would run as fast as the machine draws.
@@ -82,12 +82,14 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
           deadline = presented + period;
         }
         lastPresent = presented;
-        if (pacing_ == FramePacing::Vsync) continue;
       }
-      waitUntil(deadline, frequency);
-      const Uint64 now = SDL_GetPerformanceCounter();
-      // Fell more than a frame behind: start afresh rather than run a burst of catch-up frames.
-      deadline = now > deadline + period ? now + period : deadline + period;
+      if (observer != nullptr) {
+        observer->afterPresent(platform, frame - 1, presented);
+        if (observer->finished()) {
+          quit(runtime);
+          break;
+        }
+      }
     }
     return exitStatus();
   }

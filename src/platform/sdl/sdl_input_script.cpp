@@ -149,6 +149,8 @@ struct SdlInputScript::Impl {
   int pacingLeft = 0;
   std::uint64_t lastPresent = 0;
   std::vector<double> intervals;
+  std::vector<double> work;  // frame start to drawn, while pacing is measured
+  std::uint64_t frameStart = 0;
 
   void fail(const Command& c, const std::string& why) {
     if (!failure.empty()) return;
@@ -376,6 +378,7 @@ struct SdlInputScript::Impl {
         pacingLeft = static_cast<int>(number(c, 0));
         lastPresent = 0;
         intervals.clear();
+        work.clear();
       }
       if (pacingLeft > 0) return false;
       writePacing(window);
@@ -435,15 +438,18 @@ struct SdlInputScript::Impl {
   void writePacing(SdlWindow& window) {
     std::vector<double> sorted = intervals;
     std::sort(sorted.begin(), sorted.end());
-    auto quantile = [&](double q) {
-      if (sorted.empty()) return 0.0;
-      const auto i = static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1) + 0.5);
-      return sorted[std::min(i, sorted.size() - 1)];
+    std::sort(work.begin(), work.end());
+    auto quantileOf = [](const std::vector<double>& v, double q) {
+      if (v.empty()) return 0.0;
+      const auto i = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
+      return v[std::min(i, v.size() - 1)];
     };
+    auto quantile = [&](double q) { return quantileOf(sorted, q); };
     std::ofstream out(outputDir / "pacing.txt", std::ios::binary);
     out << "intervals " << sorted.size() << "\nmedian_ms " << quantile(0.5) << "\np99_ms " << quantile(0.99)
         << "\nmax_ms " << (sorted.empty() ? 0.0 : sorted.back()) << "\nvsync " << (window.vsyncActive() ? 1 : 0)
-        << "\nrefresh_hz " << window.refreshRate() << "\nrenderer " << window.rendererName() << '\n';
+        << "\nrefresh_hz " << window.refreshRate() << "\nrenderer " << window.rendererName()
+        << "\nwork_median_ms " << quantileOf(work, 0.5) << "\nwork_p99_ms " << quantileOf(work, 0.99) << '\n';
   }
 };
 
@@ -490,6 +496,7 @@ SdlInputScript::~SdlInputScript() = default;
 
 void SdlInputScript::beforeEvents(Platform& platform, SdlWindow& window, std::int64_t /*frame*/) {
   Impl& s = *impl_;
+  s.frameStart = SDL_GetPerformanceCounter();
   while (!s.done && s.next < s.commands.size()) {
     if (!s.run(s.commands[s.next], platform, window)) return;
     ++s.next;
@@ -500,6 +507,10 @@ void SdlInputScript::beforeEvents(Platform& platform, SdlWindow& window, std::in
 
 void SdlInputScript::beforePresent(Platform& /*platform*/, SdlWindow& window, std::int64_t /*frame*/) {
   Impl& s = *impl_;
+  if (s.pacingLeft > 0) {
+    s.work.push_back(static_cast<double>(SDL_GetPerformanceCounter() - s.frameStart) * 1000.0 /
+                     static_cast<double>(SDL_GetPerformanceFrequency()));
+  }
   if (!s.shotName.empty()) {
     if (!window.saveScreenshot(s.outputDir / (s.shotName + ".png")))
       s.fail(s.commands[std::min(s.next, s.commands.size() - 1)], "cannot write the screenshot " + s.shotName);

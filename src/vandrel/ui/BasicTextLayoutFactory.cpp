@@ -18,7 +18,8 @@ std::shared_ptr<platform::Group> BasicTextLayoutFactory::buildTextLayout(double 
   for (std::string& line : lines) line = StringUtil::trim(line);
   platform::Color color = format.color.toPlatform();
   color.a = 1;
-  auto linesGroup = TextWrapper::lineObjects(lines, format.font, format.size, color);
+  auto linesGroup = platform::Group::create();
+  TextWrapper::insertLines(*linesGroup, lines, format.font, format.size, color);
   for (const auto& object : linesGroup->children()) {
     const double w = object->width();
     double left = 0;

@@ -1,5 +1,7 @@
 #include "vandrel/ui/HTMLTextLayoutFactory.hpp"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/rect.hpp"
@@ -14,23 +16,30 @@ namespace vandrel::ui {
 
 namespace {
 
-// One call's lines: the line in progress, the cursor and the result they go into.
+// One call's lines: the line in progress, the cursor and the result they go into. The line's bounds are kept
+// as objects join it, so a line of many runs costs linear time.
 class LineBuilder final {
  public:
   LineBuilder(double width, double height, std::shared_ptr<platform::Group> result)
       : width_(width), height_(height), result_(std::move(result)), line_(platform::Group::create()) {}
 
-  [[nodiscard]] double lineWidth() const { return line_->width(); }
+  [[nodiscard]] double lineWidth() const { return bounds_ ? bounds_->width() : 0; }
 
   void add(const std::shared_ptr<platform::DisplayObject>& object, const TextFormat& format) {
-    const auto bounds = TextLayoutGeometry::boundsInParent(*object);
-    TextLayoutGeometry::moveTopLeftTo(*object, lineWidth(), bounds ? bounds->yMin : object->y());
+    const auto before = TextLayoutGeometry::boundsInParent(*object);
+    TextLayoutGeometry::moveTopLeftTo(*object, lineWidth(), before ? before->yMin : object->y());
     line_->insert(object);
-    if (format.url) {
-      if (const auto area = TextLayoutGeometry::boundsInParent(*object)) {
-        line_->insert(TextLayoutGeometry::linkArea(*area, *format.url));
-      }
+    const auto placed = TextLayoutGeometry::boundsInParent(*object);
+    if (!placed) return;
+    if (!bounds_) {
+      bounds_ = placed;
+    } else {
+      bounds_->xMin = std::min(bounds_->xMin, placed->xMin);
+      bounds_->yMin = std::min(bounds_->yMin, placed->yMin);
+      bounds_->xMax = std::max(bounds_->xMax, placed->xMax);
+      bounds_->yMax = std::max(bounds_->yMax, placed->yMax);
     }
+    if (format.url) line_->insert(TextLayoutGeometry::linkArea(*placed, *format.url));
   }
 
   void close(const TextFormat& format) {
@@ -38,12 +47,18 @@ class LineBuilder final {
     double left = 0;
     if (format.align == TextAlign::CENTER) left = (width_ - w) / 2;
     if (format.align == TextAlign::RIGHT) left = width_ - w;
-    TextLayoutGeometry::moveTopLeftTo(*line_, left, cursor_);
-    const double h = line_->height();
-    cursor_ += h;
+    if (bounds_) {
+      line_->setX(left - bounds_->xMin);
+      line_->setY(cursor_ - bounds_->yMin);
+      cursor_ += bounds_->height();
+    } else {
+      line_->setX(left);
+      line_->setY(cursor_);
+    }
     // Once a line falls below the height, every later one does too: the cursor only grows.
     if (height_ <= 0 || cursor_ <= height_) result_->insert(line_);
     line_ = platform::Group::create();
+    bounds_.reset();
   }
 
  private:
@@ -51,6 +66,7 @@ class LineBuilder final {
   double height_;
   std::shared_ptr<platform::Group> result_;
   std::shared_ptr<platform::Group> line_;
+  std::optional<platform::Bounds> bounds_;  // of the line's objects, in the line's coordinates
   double cursor_ = 0;
 };
 

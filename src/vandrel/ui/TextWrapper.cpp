@@ -68,18 +68,15 @@ std::vector<std::string> TextWrapper::wrap(std::string_view text, const std::str
   return lines;
 }
 
-std::shared_ptr<platform::Group> TextWrapper::lineObjects(const std::vector<std::string>& lines,
-                                                          const std::string& font, double size,
-                                                          platform::Color color) {
-  auto group = platform::Group::create();
+void TextWrapper::insertLines(platform::Group& group, const std::vector<std::string>& lines,
+                              const std::string& font, double size, platform::Color color) {
   double top = 0;
   for (const std::string& line : lines) {
     auto object = platform::Text::create(line, 0, top, font, size);
     object->setTextColor(color);
-    group->insert(std::move(object));
+    group.insert(std::move(object));
     top += kLinePitch * size;
   }
-  return group;
 }
 
 }  // namespace vandrel::ui

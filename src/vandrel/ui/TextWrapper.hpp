@@ -33,10 +33,10 @@ class TextWrapper final {
   // The lines the text wraps into at the width limit, untrimmed, top to bottom. A word wider than the limit
   // stands on a line of its own (overflowing it); an empty text gives no lines.
   static std::vector<std::string> wrap(std::string_view text, const std::string& font, double size, double limit);
-  // One text object per line, in the font, size and colour, each top kLinePitch × size below the one before,
-  // the first at 0, their left edges at 0.
-  static std::shared_ptr<platform::Group> lineObjects(const std::vector<std::string>& lines,
-                                                      const std::string& font, double size, platform::Color color);
+  // Inserts one text object per line into `group`, in the font, size and colour, each top kLinePitch × size
+  // below the one before, the first at 0, their left edges at 0.
+  static void insertLines(platform::Group& group, const std::vector<std::string>& lines, const std::string& font,
+                          double size, platform::Color color);
 };
 
 }  // namespace vandrel::ui

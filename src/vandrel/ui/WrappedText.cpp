@@ -30,8 +30,7 @@ std::shared_ptr<WrappedText> WrappedText::create(std::string_view text, std::opt
   auto result = std::make_shared<WrappedText>(Token{});
   const platform::Color drawn{static_cast<float>(rgb[0] / 255), static_cast<float>(rgb[1] / 255),
                               static_cast<float>(rgb[2] / 255), 1};
-  auto lineGroup = TextWrapper::lineObjects(lines, fontName, fontSize, drawn);
-  while (lineGroup->numChildren() > 0) result->insert(lineGroup->child(0));
+  TextWrapper::insertLines(*result, lines, fontName, fontSize, drawn);
   result->setReferencePoint(platform::ReferencePoint::TopLeft);
   return result;
 }

@@ -10,6 +10,7 @@
 #include "DialogFixture.hpp"
 #include "gui/dialogs/GameOverDialog.hpp"
 #include "gui/dialogs/ToolsDialog.hpp"
+#include "localization/LanguageManager.hpp"
 
 namespace game {
 namespace {
@@ -70,6 +71,14 @@ std::vector<Opener> openers() {
 
 class DialogLayer : public DialogFixture {};
 
+// The pictures of the subtree that the resource manager could not find (its placeholders' names).
+void collectMissing(const platform::DisplayObject& object, std::vector<std::string>& missing) {
+  if (object.name().rfind("missing:", 0) == 0) missing.push_back(object.name());
+  if (const auto* group = object.asGroup()) {
+    for (const auto& child : group->children()) collectMissing(*child, missing);
+  }
+}
+
 TEST_F(DialogLayer, TheDimmingCoversTheSafeZoneAndSwallowsEveryTouchAndTapBeneath) {
   for (const Opener& o : openers()) {
     SCOPED_TRACE(o.name);
@@ -77,6 +86,9 @@ TEST_F(DialogLayer, TheDimmingCoversTheSafeZoneAndSwallowsEveryTouchAndTapBeneat
     const int tapsBefore = taps();
     const auto dialog = topDialog();
     ASSERT_NE(dialog, nullptr);
+    std::vector<std::string> missing;
+    collectMissing(*dialog, missing);
+    EXPECT_TRUE(missing.empty()) << missing.front();
     const auto dim = dialog->dimming();
     ASSERT_EQ(layer->children().size(), 1U);
     EXPECT_EQ(dialog->children().front(), dim);  // bottom of the dialog
@@ -158,6 +170,19 @@ TEST_F(DialogLayer, EachButtonAndTheBackKeyReportOnceAfterTheDialogLeftTheLayer)
   }
 }
 
+TEST_F(DialogLayer, EveryPictureIsFoundInBothLanguages) {
+  for (const std::string language : {"en_GB", "de"}) {
+    LanguageManager::setLanguage(language);
+    for (const Opener& o : openers()) {
+      SCOPED_TRACE(language + " " + o.name);
+      o.open(*layer, nullptr);
+      std::vector<std::string> missing;
+      collectMissing(*topDialog(), missing);
+      EXPECT_TRUE(missing.empty()) << missing.front();
+    }
+  }
+}
+
 TEST_F(DialogLayer, APressThatSlidesOffAButtonBeforeLiftingDoesNotClose) {
   for (const Opener& o : openers()) {
     SCOPED_TRACE(o.name);
@@ -203,6 +228,20 @@ TEST_F(DialogLayer, TheBackKeyReachesTheNewestDialogFirstAndThenWhatLiesBeneath)
   EXPECT_EQ(backsBeneath, 0);
   driver.back();
   EXPECT_EQ(backsBeneath, 1);
+}
+
+TEST_F(DialogLayer, ADialogClosesOnceWhenTheBackKeyComesWhileAButtonIsHeld) {
+  layer->ressurectDialog(recorder());
+  const auto play = inTop("play");
+  const auto c = testsupport::HeadlessDriver::centreOf(*play);
+  driver.touch("began", c.x, c.y);
+  driver.tick();
+  EXPECT_TRUE(driver.back());
+  driver.touch("ended", c.x, c.y);
+  driver.tick();
+  EXPECT_EQ(results, std::vector<std::string>{"hwBack"});
+  EXPECT_EQ(taps(), 1);
+  EXPECT_TRUE(openDialogs().empty());
 }
 
 TEST_F(DialogLayer, ACallbackMayOpenTheNextDialogAndADialogMayCloseInsideItsOwnHandler) {

@@ -111,14 +111,20 @@ TEST_F(Tools, PostScoreAndFanPageStayOpenAndDoneReportsDone) {
   const auto dialog = open();
   ASSERT_TRUE(tapButton("postScore"));
   EXPECT_EQ(driver.socialNetwork()->loginCount(), 1) << "the first post logs in";
+  // Logged in, the best score goes straight out.
+  Session::facebookLoggedIn = true;
+  ASSERT_TRUE(tapButton("postScore"));
+  const auto requests = driver.socialNetwork()->requests();
+  ASSERT_EQ(requests.size(), 1U);
+  EXPECT_NE(requests[0].fields.at("message").find("321"), std::string::npos) << requests[0].fields.at("message");
   ASSERT_TRUE(tapButton("fanPage"));
   EXPECT_EQ(driver.shell().openedURLs(), std::vector<std::string>{setup().facebookFanpageUrl});
-  EXPECT_EQ(taps(), 2);
+  EXPECT_EQ(taps(), 3);
   EXPECT_TRUE(dialog->isOpen());
   EXPECT_TRUE(results.empty());
   ASSERT_TRUE(tapButton("done"));
   EXPECT_EQ(results, std::vector<std::string>{"done"});
-  EXPECT_EQ(taps(), 3);
+  EXPECT_EQ(taps(), 4);
   EXPECT_EQ(topDialog(), nullptr);
 }
 

@@ -31,6 +31,7 @@ struct Shot {
   sdltest::Rgb dim;      // the dimming colour and its alpha (0-255)
   int alpha;
   std::function<void(WindowController&, testsupport::HeadlessDriver&)> open;
+  std::string platformName = "Android";  // "tolvane" texts sit at other heights elsewhere
 };
 
 struct Size {
@@ -59,6 +60,7 @@ TEST_P(DialogWindow, LooksRight) {
       platform::WindowOptions{.width = size.width, .height = 640, .softwareRenderer = true, .hidden = true});
   testsupport::DriverOptions options;
   options.pixelWidth = size.width;
+  options.platformName = shot.platformName;
   options.makeRenderer = [&] { return window->createRenderBackend(res, platform::DisplayConfig{}); };
   options.makeTextMeasurer = [&] { return platform::makeSdlTextMeasurer(res, 2); };
   testsupport::HeadlessDriver driver(std::move(options));
@@ -116,6 +118,18 @@ const Shot kShots[] = {
        const auto c = testsupport::HeadlessDriver::centreOf(*button);
        d.touch("began", c.x, c.y);
      }},
+    {"gameOver_desktop",
+     "en_GB",
+     {0, 19, 51},
+     200,
+     [](WindowController& w, auto&) { w.gameOverDialog(7, 1500, nullptr); },
+     "Linux"},
+    {"tools_desktop",
+     "en_GB",
+     {0, 10, 15},
+     240,
+     [](WindowController& w, auto&) { w.toolsDialog(nullptr); },
+     "Linux"},
     {"ressurect", "en_GB", {0, 19, 51}, 100, [](WindowController& w, auto&) { w.ressurectDialog(nullptr); }},
     {"notEnoughtStars",
      "en_GB",

@@ -116,6 +116,22 @@ TEST_P(SelectionWindow, TheThemeCarouselAtRestMidSlideAndLocked) {
   shootCarousel("themes", 3);
 }
 
+TEST_P(SelectionWindow, TheUnlockConfirmationOverALockedDog) {
+  AppController::petShopState->setStars(3000);
+  AppController::screenController->selectDogScreen();
+  driver_.runFrames(2);
+  screen()->selector()->setCurrentItem(2);
+  driver_.runFrames(1);
+  const auto before = shoot("dogs_before_unlock");
+  driver_.tap(240, 160);
+  driver_.runFor(600);
+  const auto unlock = driver_.findByName("unlock");
+  ASSERT_NE(unlock, nullptr);
+  ASSERT_TRUE(driver_.isShown(*unlock));
+  const auto dialog = shoot("dogs_unlock_dialog");
+  EXPECT_GT(centreDiffers(before, dialog), 20);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, SelectionWindow, ::testing::Values("en_US", "de_DE"));
 
 }  // namespace

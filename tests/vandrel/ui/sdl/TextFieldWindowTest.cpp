@@ -3,6 +3,7 @@
 // lines must never run past their field's width.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,31 +32,34 @@ ImageFactoryPtr pictures() {
       });
 }
 
-// Every line of the field's layout (mark-up lines are groups, plain lines text objects) in content space.
-std::vector<platform::Bounds> lineBounds(const TextField& field) {
-  std::vector<platform::Bounds> lines;
-  const auto& layout = *field.layout();
-  for (int i = 1; i < layout.numChildren(); ++i) {
-    const auto child = layout.child(i);
-    if (child->isHitTestable()) continue;  // a link's tap area
-    const auto* group = child->asGroup();
-    const bool plainLines = group != nullptr && group->numChildren() > 0 &&
-                            dynamic_cast<const platform::Text*>(group->child(0).get()) != nullptr &&
-                            layout.numChildren() == 2;
-    if (plainLines) {
-      for (const auto& line : group->children()) lines.push_back(*line->contentBounds());
-    } else if (const auto b = child->contentBounds()) {
-      lines.push_back(*b);
-    }
+// Every drawn object of the field's layout (its words, spaces and pictures), in content space.
+void collectDrawn(const platform::DisplayObject& object, std::vector<platform::Bounds>& out) {
+  if (const auto* group = object.asGroup()) {
+    for (const auto& child : group->children()) collectDrawn(*child, out);
+  } else if (object.isVisible()) {
+    out.push_back(*object.contentBounds());
   }
-  return lines;
+}
+std::vector<platform::Bounds> drawnBounds(const TextField& field) {
+  std::vector<platform::Bounds> out;
+  collectDrawn(*field.layout(), out);
+  return out;
+}
+
+// Counts the lines by their distinct tops.
+std::size_t lineCount(const TextField& field) {
+  std::vector<double> tops;
+  for (const auto& b : drawnBounds(field)) {
+    if (std::find(tops.begin(), tops.end(), b.yMin) == tops.end()) tops.push_back(b.yMin);
+  }
+  return tops.size();
 }
 
 void expectInside(const TextField& field, double width, const std::string& what) {
   const double left = field.contentBounds()->xMin;
-  for (const platform::Bounds& line : lineBounds(field)) {
-    EXPECT_GE(line.xMin, left - 1e-9) << what;
-    EXPECT_LE(line.xMax, left + width + 1e-9) << what << ": a line runs past the field's width";
+  for (const platform::Bounds& drawn : drawnBounds(field)) {
+    EXPECT_GE(drawn.xMin, left - 1e-9) << what;
+    EXPECT_LE(drawn.xMax, left + width + 1e-9) << what << ": a line runs past the field's width";
   }
 }
 
@@ -115,9 +119,9 @@ TEST(TextFieldWindowTest, MarkupFieldWithTwoFontsAColourAndAPicture) {
 
   expectInside(*field, 300, "mark-up field");
   expectInside(*plain, 130, "plain field");
-  EXPECT_GE(lineBounds(*field).size(), 5u) << "the long sentence wraps";
-  EXPECT_GE(lineBounds(*plain).size(), 4u);
-  for (const auto& line : lineBounds(*plain)) {
+  EXPECT_GE(lineCount(*field), 5u) << "the long sentence wraps";
+  EXPECT_GE(lineCount(*plain), 4u);
+  for (const auto& line : drawnBounds(*plain)) {
     EXPECT_NEAR((line.xMin + line.xMax) / 2, 335 + 65, 0.51) << "centred";
   }
 
@@ -215,7 +219,7 @@ TEST(TextFieldWindowTest, DialogWithAMarkupFieldOverAListOfPlainFields) {
   expectInside(*message, 250, "dialog text");
   for (const auto& row : rows) expectInside(*row, 300, "list row");
   // Every line of the dialog's text lies on the panel.
-  for (const platform::Bounds& line : lineBounds(*message)) {
+  for (const platform::Bounds& line : drawnBounds(*message)) {
     EXPECT_GE(line.yMin, 75 - 1e-9);
     EXPECT_LE(line.yMax, 75 + 170 + 1e-9);
   }
