@@ -31,7 +31,8 @@
 //   remove NAME                    delete the player's file NAME
 //   url PREFIX                     the program has opened a URL starting with PREFIX (recorded in urls.txt)
 //   monkey FRAMES SEED             random clicks, holds, swipes and back presses for FRAMES frames
-//   lag X Y SEQUENCE               once a shown sprite plays SEQUENCE (at most 300 frames), click; that sprite must
+//   lag X Y SEQUENCE               once a shown sprite plays SEQUENCE (at most 300 frames), click; that sprite
+//   must
 //                                  leave its place in the very frame that reads the click; the time from the
 //                                  event to that frame's present is appended to lag.txt
 //   pacing FRAMES                  present-to-present intervals over FRAMES frames into pacing.txt
