@@ -55,7 +55,9 @@ def whole(documents):
 
 def script(rng, head):
     # The marker is written once the round has reached its place: the menu, then the run or the shop.
-    lines = ["appear play 1200"] + head.splitlines() + ["dump started"]
+    # Every tenth launch may bring the rating prompt over the menu: it is closed first.
+    lines = ["appear play 1200", "wait 10", 'tapif "Close"', 'tapif "Schließen"', "wait 10"]
+    lines += head.splitlines() + ["dump started"]
     for _ in range(400):
         lines.append(f"monkey {rng.randint(5, 40)} {rng.randint(1, 1 << 30)}")
         lines += ["suspend", "wait 1", "resume"]

@@ -10,6 +10,7 @@ A flow's header lines start with "#!":
   #! first-start                      after the program ends, both player files are the first-start ones, byte
                                       for byte
   #! sizes 960x640 ...                the window sizes (default: both)
+  #! bench                            a measurement (bench/budgets.sh): run only when named
   #! pending REASON                   the flow waits for a screen that does not work yet: listed, not run
   #! pacing-p99 MS                    the script's pacing figures: the 99th percentile of present-to-present
                                       intervals at most MS
@@ -82,7 +83,7 @@ class Display:
 
 def header(flow):
     out = {"profile": "desktop", "seeds": [], "first_start": False, "sizes": SIZES, "pacing": None, "lag": None,
-           "pending": None}
+           "pending": None, "bench": False}
     for line in flow.read_text().splitlines():
         if not line.startswith("#!"):
             continue
@@ -97,6 +98,8 @@ def header(flow):
             out["first_start"] = True
         elif words[0] == "sizes":
             out["sizes"] = words[1:]
+        elif words[0] == "bench":
+            out["bench"] = True
         elif words[0] == "pending":
             out["pending"] = " ".join(words[1:])
         elif words[0] == "pacing-p99":
@@ -156,10 +159,10 @@ def run_flow(args, display, flow, size):
               flush=True)
         if float(figures["p99_ms"]) > spec["pacing"]:
             problems.append(f"pacing: p99 {figures['p99_ms']} ms over {spec['pacing']} ms")
-    if spec["lag"] is not None and (out / "lag.txt").exists():
+    if (out / "lag.txt").exists():
         lags = [float(line.split()[1]) for line in (out / "lag.txt").read_text().splitlines()]
         print(f"     input lag: {', '.join(f'{v:.2f}' for v in lags)} ms", flush=True)
-        if not lags or max(lags) > spec["lag"]:
+        if spec["lag"] is not None and (not lags or max(lags) > spec["lag"]):
             problems.append(f"input lag over {spec['lag']} ms: {lags}")
     if spec["first_start"]:
         for name, expected in ((SESSION, FIRST_SESSION), (INVENTORY, FIRST_INVENTORY.read_bytes())):
@@ -179,6 +182,8 @@ def main():
     flows = sorted((HERE / "flows").glob("*.flow"))
     if args.flows:
         flows = [f for f in flows if f.stem in args.flows or f.name in args.flows]
+    else:
+        flows = [f for f in flows if not header(f)["bench"]]
     flows = [f for f in flows if f.stem not in args.skip]
     display = Display()
     print(f"e2e: {len(flows)} flows on {display.name}", flush=True)

@@ -65,7 +65,7 @@ struct Arity {
 };
 // clang-format off
 constexpr Arity kArity[] = {
-    {"wait", 1, 1}, {"click", 2, 2}, {"hold", 3, 3}, {"swipe", 5, 5}, {"tap", 1, 1}, {"press", 1, 1},
+    {"wait", 1, 1}, {"click", 2, 2}, {"hold", 3, 3}, {"swipe", 5, 5}, {"tap", 1, 1}, {"tapif", 1, 1}, {"press", 1, 1},
     {"until", 1, 2}, {"gone", 1, 2}, {"appear", 1, 2}, {"vanish", 1, 2},
     {"expect", 1, 1}, {"absent", 1, 1}, {"visible", 1, 1}, {"hidden", 1, 1}, {"picture", 1, 1}, {"nopicture", 1, 1},
     {"key", 1, 3}, {"suspend", 0, 0}, {"resume", 0, 0}, {"close", 0, 0}, {"fullscreen", 1, 1},
@@ -149,6 +149,7 @@ struct SdlInputScript::Impl {
   std::optional<Bounds> watchedBefore;
   std::uint64_t pushedAt = 0;
   bool lagPending = false;
+  bool lagClicked = false;
   std::vector<double> lags;
 
   // Pacing.
@@ -247,7 +248,8 @@ struct SdlInputScript::Impl {
     const std::string& op = c.op;
     const int t = elapsed++;
     if (op == "wait") return t >= static_cast<int>(number(c, 0));
-    if (op == "click" || op == "tap" || op == "press") {
+    if (op == "tapif" && t == 0 && !shownTextCentre(platform, c.args[0])) return true;
+    if (op == "click" || op == "tap" || op == "tapif" || op == "press") {
       if (t == 0) {
         if (op == "press") {
           const auto centre = centreOf(shownNamed(platform, c.args[0]));
@@ -256,7 +258,7 @@ struct SdlInputScript::Impl {
             return false;
           }
           from = *centre;
-        } else if (op == "tap") {
+        } else if (op == "tap" || op == "tapif") {
           const auto centre = shownTextCentre(platform, c.args[0]);
           if (!centre) {
             fail(c, "no shown text \"" + c.args[0] + "\"");
@@ -415,7 +417,9 @@ struct SdlInputScript::Impl {
     }
     if (op == "monkey") return monkey(c, platform, window, t);
     if (op == "lag") {
-      if (t == 0) {
+      // Waits (at most 300 frames) for a shown sprite playing the sequence, as a player waits for the dog to
+      // land, then clicks; the release follows in the next frame.
+      if (!lagClicked) {
         watched = nullptr;
         for (const DisplayObject* o : shownObjects(platform)) {
           const auto* s = dynamic_cast<const Sprite*>(o);
@@ -425,7 +429,7 @@ struct SdlInputScript::Impl {
           }
         }
         if (watched == nullptr) {
-          fail(c, "no shown sprite playing \"" + c.args[2] + "\"");
+          if (t >= 300) fail(c, "no shown sprite playing \"" + c.args[2] + "\"");
           return false;
         }
         watchedBefore = watched->contentBounds();
@@ -433,9 +437,11 @@ struct SdlInputScript::Impl {
         pushMouse(platform, window, SDL_MOUSEBUTTONDOWN, from);
         pushedAt = SDL_GetPerformanceCounter();
         lagPending = true;
+        lagClicked = true;
         return false;
       }
       pushMouse(platform, window, SDL_MOUSEBUTTONUP, from);
+      lagClicked = false;
       return true;
     }
     if (op == "pacing") {

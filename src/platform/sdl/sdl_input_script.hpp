@@ -10,6 +10,7 @@
 //   hold X Y FRAMES                press, release FRAMES frames later
 //   swipe X1 Y1 X2 Y2 FRAMES       press at the first point, move once a frame, release at the second
 //   tap "TEXT"                     click the centre of the shown text (fails when it is not shown)
+//   tapif "TEXT"                   the same when the text is shown; nothing otherwise (a prompt that may come)
 //   press NAME                     click the centre of the first shown object named NAME
 //   appear NAME [FRAMES]           wait until an object named NAME is shown (at most FRAMES, default 600)
 //   vanish NAME [FRAMES]           wait until none is
@@ -30,8 +31,10 @@
 //   remove NAME                    delete the player's file NAME
 //   url PREFIX                     the program has opened a URL starting with PREFIX (recorded in urls.txt)
 //   monkey FRAMES SEED             random clicks, holds, swipes and back presses for FRAMES frames
-//   lag X Y SEQUENCE               click; the shown sprite playing SEQUENCE must leave its place in the very frame
-//                                  that reads the click; the time from the event to that present is recorded
+//   lag X Y SEQUENCE               once a shown sprite plays SEQUENCE (at most 300 frames), click; that sprite
+//   must
+//                                  leave its place in the very frame that reads the click; the time from the
+//                                  event to that frame's present is appended to lag.txt
 //   pacing FRAMES                  present-to-present intervals over FRAMES frames into pacing.txt
 //   end                            end the program (the exit path)
 // Reaching the end of the script ends the program too. A failed check prints "script:LINE: reason" on stderr,
