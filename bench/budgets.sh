@@ -34,6 +34,10 @@ rm -rf "$out/documents"
 /usr/bin/time -f "%M" -o "$out/dogrun_peak_kb.txt" build/release/src/dogrun --profile android \
   --documents "$out/documents" --script "$script" --script-out "$out" >"$out/dogrun.txt" 2>&1
 
+echo "== smoothness and input lag in the real window (a minute of running; Xvfb of its own, else offscreen)"
+python3 tests/e2e/run_e2e.py --dogrun build/release/src/dogrun --out "$out/e2e" 14_pacing >"$out/pacing_run.txt" 2>&1 ||
+  true  # the figures are judged in the table below
+
 echo "== the asset tool, into a fresh folder"
 rm -rf "$out/assets"
 /usr/bin/time -f "%e" -o "$out/assetgen_seconds.txt" build/release/tools/assetgen/assetgen --out "$out/assets" \
@@ -101,6 +105,18 @@ add("peak memory, the program over random play", f"{int(kb) / 1024:.1f} MB", "< 
 secs = (out / "assetgen_seconds.txt").read_text().strip().splitlines()[-1]
 add("the asset tool, every resource", f"{float(secs):.1f} s", "< 60 s", float(secs) < 60)
 
+pacing = out / "e2e" / "14_pacing-960x640" / "pacing.txt"
+if pacing.exists():
+    fig = dict(line.split(" ", 1) for line in pacing.read_text().splitlines())
+    p99 = float(fig["p99_ms"])
+    mode = "vsync" if fig["vsync"] == "1" and fig["refresh_hz"] not in ("0", "") else "precise timer"
+    add("present-to-present, a minute of running, p99", f"{p99:.2f} ms (median {float(fig['median_ms']):.2f} ms, "
+        f"{fig['renderer']}, paced by {mode})", "<= 20 ms", p99 <= 20)
+lag = out / "e2e" / "14_pacing-960x640" / "lag.txt"
+if lag.exists():
+    lags = [float(line.split()[1]) for line in lag.read_text().splitlines()]
+    add("click event to the present showing the jump", ", ".join(f"{v:.1f}" for v in lags) + " ms",
+        "in that frame", "did not leave" not in text("pacing_run"))
 renderer = re.search(r"renderer: (\S+)", sc)
 print()
 print(f"machine: {platform.node()}, {os.cpu_count()} processors, {platform.platform()}; "

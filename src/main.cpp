@@ -34,7 +34,8 @@ constexpr const char* kUsage =
     "  --resources DIR                   the resource root (default: the build's)\n"
     "  --documents DIR                   the folder for the player's files (default: the user's data folder)\n"
     "  --fullscreen                      start fullscreen (F11 or Alt+Enter toggles; Ctrl+Q quits)\n"
-    "  --script FILE                     drive the game by a timed input script (automation)\n"
+    "  --script FILE                     drive the game by a timed input script (automation; URLs are\n"
+    "                                    then recorded in urls.txt of the script's output, not opened)\n"
     "  --script-out DIR                  where the script's screenshots and figures go (default: .)\n"
     "  --help                            this text\n";
 
@@ -140,7 +141,9 @@ int runGame(const Options& options) {
   platform::Backends backends;
   backends.clock = std::make_unique<platform::SteadyClock>();
   backends.audioDevice = platform::makeSdlAudioDevice();
-  backends.shell = platform::makeSdlShell(options.profile);
+  // Driven by a script, URLs are recorded for its checks rather than opened in a browser.
+  backends.shell =
+      platform::makeSdlShell(options.profile, script ? options.scriptOut / "urls.txt" : std::filesystem::path());
   backends.renderer = window->createRenderBackend(options.resources, viewport);
   backends.textMeasurer = window->createTextMeasurer(options.resources, viewport);
   // The game network and the social network: the local services (records in the documents folder).
@@ -160,7 +163,11 @@ int runGame(const Options& options) {
                                                                              .frames = options.frames,
                                                                              .screenshot = options.screenshot,
                                                                              .observer = script});
-  return host->run(platform);
+  const int status = host->run(platform);
+  // The game's screens and services live in module state: they must end while the platform they use is still
+  // alive, not among the static destructors after it (a run's track releases its sprite sheets through it).
+  game::AppController::reset();
+  return status;
 }
 
 }  // namespace

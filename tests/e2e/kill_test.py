@@ -3,9 +3,9 @@
 a run, and in the shop, while it writes the player's files at every pause; every restart must find both files
 whole (the old content or the new, never a torn one) and must start up to the menu.
 
-Each round starts the program on the same documents folder with an input script that waits for the menu,
-writes a marker (so the start-up is proved), then plays at random and suspends and resumes over and over (each
-suspend writes both files). The kill comes at a random moment: mostly after the marker, sometimes during the
+Each round starts the program on the same documents folder with an input script that waits for the menu, goes
+into a run or into the shop, writes a marker (so the start-up is proved), then plays at random and suspends and
+resumes over and over (each suspend writes both files). The kill comes at a random moment: mostly after the marker, sometimes during the
 start-up itself.
 """
 import argparse
@@ -23,11 +23,11 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 SESSION = ".session.dat"
 INVENTORY = ".petShopState.xml"
-# Where each round's play happens: after the menu, at random over the screens; or in the shop first.
+# Where each round's play starts: in a run, or in the shop; the monkey may take it anywhere from there.
 FLOW_HEAD = {
-    "play": "",
-    "shop": (HERE / "flows" / "kill_shop_head.txt").read_text() if (HERE / "flows" / "kill_shop_head.txt").exists()
-    else "",
+    "run": "wait 20\npress play\nappear next 300\nwait 30\npress next\nappear next 300\nwait 30\npress next\n"
+           "appear pause 600\nwait 30\n",
+    "shop": "wait 20\npress starsCounter\nappear backBtn 300\nwait 30\n",
 }
 
 
@@ -54,8 +54,10 @@ def whole(documents):
 
 
 def script(rng, head):
-    lines = ["wait 1", "visible play", "dump started"]
-    lines += head.splitlines()
+    # The marker is written once the round has reached its place: the menu, then the run or the shop.
+    # Every tenth launch may bring the rating prompt over the menu: it is closed first.
+    lines = ["appear play 1200", "wait 10", 'tapif "Close"', 'tapif "Schließen"', "wait 10"]
+    lines += head.splitlines() + ["dump started"]
     for _ in range(400):
         lines.append(f"monkey {rng.randint(5, 40)} {rng.randint(1, 1 << 30)}")
         lines += ["suspend", "wait 1", "resume"]
@@ -78,9 +80,9 @@ def main():
     env.setdefault("SDL_VIDEODRIVER", "offscreen")
     env.setdefault("SDL_AUDIODRIVER", "dummy")
     failures = []
-    killed_in = {"start-up": 0, "play": 0, "shop": 0}
+    killed_in = {"start-up": 0, "run": 0, "shop": 0}
     for round_no in range(1, args.runs + 1):
-        mode = "shop" if round_no % 2 == 0 and FLOW_HEAD["shop"] else "play"
+        mode = "shop" if round_no % 2 == 0 else "run"
         flow = out / "round.flow"
         flow.write_text(script(rng, FLOW_HEAD[mode]))
         marker = out / "started.txt"
@@ -102,7 +104,7 @@ def main():
                 failures.append(f"round {round_no}: no start-up to the menu (exit {proc.returncode}); "
                                 f"{(out / 'round-output.txt').read_text()[-300:]}")
                 continue
-            time.sleep(rng.uniform(0.0, 1.5))
+            time.sleep(rng.uniform(0.0, 2.5))
         if proc.poll() is not None:
             failures.append(f"round {round_no}: the program ended by itself (exit {proc.returncode})")
             continue
@@ -116,8 +118,8 @@ def main():
             shutil.rmtree(documents)
             documents.mkdir()
     left = sorted(p.name for p in documents.iterdir() if p.name not in (SESSION, INVENTORY))
-    print(f"kill: {args.runs} rounds, killed during start-up {killed_in['start-up']}, play {killed_in['play']}, "
-          f"shop {killed_in['shop']}; other files left in the documents folder: {left}")
+    print(f"kill: {args.runs} rounds, killed during start-up {killed_in['start-up']}, from a run {killed_in['run']}, "
+          f"from the shop {killed_in['shop']}; other files left in the documents folder: {left}")
     for f in failures:
         print("FAIL " + f)
     print(f"kill: {args.runs - len(failures)} passed, {len(failures)} failed")

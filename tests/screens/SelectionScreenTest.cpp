@@ -30,7 +30,7 @@ namespace {
 
 class SelectionScreenTest : public ::testing::Test {
  protected:
-  SelectionScreenTest() {
+  explicit SelectionScreenTest(testsupport::DriverOptions options = {}) : driver(std::move(options)) {
     AppController::reset();
     AppController::setDebug(false);
     AppController::appInit();
@@ -233,6 +233,24 @@ TEST_F(SelectionScreenTest, NextPressedMidSlideSwitchesScreensSafely) {
   slide.reset();
   driver.runFrames(30);
   EXPECT_TRUE(dog.expired());
+  EXPECT_EQ(shownName(), ScreenName::SelectThemeScreen);
+}
+
+class SelectionScreenOffAndroid : public SelectionScreenTest {
+ protected:
+  static testsupport::DriverOptions iPhone() {
+    testsupport::DriverOptions o;
+    o.platformName = "iPhone OS";
+    return o;
+  }
+  SelectionScreenOffAndroid() : SelectionScreenTest(iPhone()) {}
+};
+
+TEST_F(SelectionScreenOffAndroid, TheBackKeyIsLeftAlone) {
+  AppController::screenController->selectThemeScreen();
+  driver.runFrames(1);
+  EXPECT_FALSE(driver.back());
+  driver.runFrames(1);
   EXPECT_EQ(shownName(), ScreenName::SelectThemeScreen);
 }
 

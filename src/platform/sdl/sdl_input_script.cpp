@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,7 @@
 #include "platform/display_metrics.hpp"
 #include "platform/files.hpp"
 #include "platform/group.hpp"
+#include "platform/image.hpp"
 #include "platform/platform.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/sprite.hpp"
@@ -61,13 +63,17 @@ struct Arity {
   const char* op;
   std::size_t min, max;
 };
+// clang-format off
 constexpr Arity kArity[] = {
-    {"wait", 1, 1},    {"click", 2, 2},  {"hold", 3, 3},   {"swipe", 5, 5},      {"tap", 1, 1},
-    {"until", 1, 2},   {"gone", 1, 2},   {"expect", 1, 1}, {"absent", 1, 1},     {"key", 1, 3},
-    {"suspend", 0, 0}, {"resume", 0, 0}, {"close", 0, 0},  {"fullscreen", 1, 1}, {"shot", 1, 1},
-    {"dump", 1, 1},    {"file", 1, 1},   {"nofile", 1, 1}, {"remove", 1, 1},     {"monkey", 2, 2},
-    {"lag", 3, 3},     {"pacing", 1, 1}, {"end", 0, 0},    {"visible", 1, 1},    {"hidden", 1, 1},
+    {"wait", 1, 1}, {"click", 2, 2}, {"hold", 3, 3}, {"swipe", 5, 5}, {"tap", 1, 1}, {"tapif", 1, 1}, {"press", 1, 1},
+    {"until", 1, 2}, {"gone", 1, 2}, {"appear", 1, 2}, {"vanish", 1, 2},
+    {"expect", 1, 1}, {"absent", 1, 1}, {"visible", 1, 1}, {"hidden", 1, 1}, {"picture", 1, 1}, {"nopicture", 1, 1},
+    {"key", 1, 3}, {"suspend", 0, 0}, {"resume", 0, 0}, {"close", 0, 0}, {"fullscreen", 1, 1},
+    {"shot", 1, 1}, {"dump", 1, 1},
+    {"file", 1, 1}, {"nofile", 1, 1}, {"filehas", 2, 2}, {"filelacks", 2, 2}, {"remove", 1, 1}, {"url", 1, 1},
+    {"monkey", 2, 2}, {"lag", 3, 3}, {"pacing", 1, 1}, {"end", 0, 0},
 };
+// clang-format on
 
 double number(const Command& c, std::size_t i) {
   double v = 0;
@@ -143,6 +149,7 @@ struct SdlInputScript::Impl {
   std::optional<Bounds> watchedBefore;
   std::uint64_t pushedAt = 0;
   bool lagPending = false;
+  bool lagClicked = false;
   std::vector<double> lags;
 
   // Pacing.
@@ -208,6 +215,21 @@ struct SdlInputScript::Impl {
     }
   }
 
+  // The first shown object named `name`, in drawing order.
+  static const DisplayObject* shownNamed(Platform& platform, const std::string& name) {
+    for (const DisplayObject* o : shownObjects(platform)) {
+      if (o->name() == name) return o;
+    }
+    return nullptr;
+  }
+
+  static std::optional<Point> centreOf(const DisplayObject* o) {
+    if (o == nullptr) return std::nullopt;
+    const auto b = o->contentBounds();
+    if (!b) return std::nullopt;
+    return Point{(b->xMin + b->xMax) / 2, (b->yMin + b->yMax) / 2};
+  }
+
   static std::optional<Point> shownTextCentre(Platform& platform, const std::string& text) {
     for (const DisplayObject* o : shownObjects(platform)) {
       const auto* t = dynamic_cast<const Text*>(o);
@@ -226,9 +248,17 @@ struct SdlInputScript::Impl {
     const std::string& op = c.op;
     const int t = elapsed++;
     if (op == "wait") return t >= static_cast<int>(number(c, 0));
-    if (op == "click" || op == "tap") {
+    if (op == "tapif" && t == 0 && !shownTextCentre(platform, c.args[0])) return true;
+    if (op == "click" || op == "tap" || op == "tapif" || op == "press") {
       if (t == 0) {
-        if (op == "tap") {
+        if (op == "press") {
+          const auto centre = centreOf(shownNamed(platform, c.args[0]));
+          if (!centre) {
+            fail(c, "no shown object named \"" + c.args[0] + "\"");
+            return false;
+          }
+          from = *centre;
+        } else if (op == "tap" || op == "tapif") {
           const auto centre = shownTextCentre(platform, c.args[0]);
           if (!centre) {
             fail(c, "no shown text \"" + c.args[0] + "\"");
@@ -277,6 +307,33 @@ struct SdlInputScript::Impl {
         fail(c, "\"" + c.args[0] + "\" " + (op == "until" ? "not shown" : "still shown") + " after " +
                     std::to_string(limit) + " frames");
       return false;
+    }
+    if (op == "appear" || op == "vanish") {
+      const bool shown = shownNamed(platform, c.args[0]) != nullptr;
+      if (shown == (op == "appear")) return true;
+      const int limit = c.args.size() > 1 ? static_cast<int>(number(c, 1)) : 600;
+      if (t >= limit)
+        fail(c, "\"" + c.args[0] + "\" " + (op == "appear" ? "not shown" : "still shown") + " after " +
+                    std::to_string(limit) + " frames");
+      return false;
+    }
+    if (op == "picture" || op == "nopicture") {
+      bool shown = false;
+      for (const DisplayObject* o : shownObjects(platform)) {
+        const auto* image = dynamic_cast<const Image*>(o);
+        shown = shown || (image != nullptr && image->path().find(c.args[0]) != std::string::npos);
+      }
+      if (shown != (op == "picture"))
+        fail(c, "a picture from \"" + c.args[0] + "\" " + (shown ? "is shown" : "is not shown"));
+      return true;
+    }
+    if (op == "url") {
+      std::ifstream in(outputDir / "urls.txt", std::ios::binary);
+      std::string line;
+      bool found = false;
+      while (std::getline(in, line)) found = found || line.rfind(c.args[0], 0) == 0;
+      if (!found) fail(c, "no URL opened that starts with " + c.args[0]);
+      return true;
     }
     if (op == "expect" || op == "absent") {
       const bool shown = shownTextCentre(platform, c.args[0]).has_value();
@@ -327,10 +384,12 @@ struct SdlInputScript::Impl {
     }
     if (op == "dump") {
       std::ofstream out(outputDir / (c.args[0] + ".txt"), std::ios::binary);
+      std::ofstream names(outputDir / (c.args[0] + ".names.txt"), std::ios::binary);
       for (const DisplayObject* o : shownObjects(platform)) {
         if (const auto* text = dynamic_cast<const Text*>(o)) out << text->text() << '\n';
+        if (!o->name().empty()) names << o->name() << '\n';
       }
-      if (!out) fail(c, "cannot write " + c.args[0] + ".txt");
+      if (!out || !names) fail(c, "cannot write " + c.args[0] + ".txt");
       return true;
     }
     if (op == "file" || op == "nofile") {
@@ -342,6 +401,14 @@ struct SdlInputScript::Impl {
         fail(c, "player's file " + c.args[0] + (there ? " exists" : " missing or empty"));
       return true;
     }
+    if (op == "filehas" || op == "filelacks") {
+      std::ifstream in(document(platform, c.args[0]), std::ios::binary);
+      const std::string content{std::istreambuf_iterator<char>(in), {}};
+      const bool has = content.find(c.args[1]) != std::string::npos;
+      if (has != (op == "filehas"))
+        fail(c, "player's file " + c.args[0] + (has ? " holds \"" : " does not hold \"") + c.args[1] + "\"");
+      return true;
+    }
     if (op == "remove") {
       checkFileName(c);
       std::error_code ec;
@@ -350,7 +417,9 @@ struct SdlInputScript::Impl {
     }
     if (op == "monkey") return monkey(c, platform, window, t);
     if (op == "lag") {
-      if (t == 0) {
+      // Waits (at most 300 frames) for a shown sprite playing the sequence, as a player waits for the dog to
+      // land, then clicks; the release follows in the next frame.
+      if (!lagClicked) {
         watched = nullptr;
         for (const DisplayObject* o : shownObjects(platform)) {
           const auto* s = dynamic_cast<const Sprite*>(o);
@@ -360,7 +429,7 @@ struct SdlInputScript::Impl {
           }
         }
         if (watched == nullptr) {
-          fail(c, "no shown sprite playing \"" + c.args[2] + "\"");
+          if (t >= 300) fail(c, "no shown sprite playing \"" + c.args[2] + "\"");
           return false;
         }
         watchedBefore = watched->contentBounds();
@@ -368,9 +437,11 @@ struct SdlInputScript::Impl {
         pushMouse(platform, window, SDL_MOUSEBUTTONDOWN, from);
         pushedAt = SDL_GetPerformanceCounter();
         lagPending = true;
+        lagClicked = true;
         return false;
       }
       pushMouse(platform, window, SDL_MOUSEBUTTONUP, from);
+      lagClicked = false;
       return true;
     }
     if (op == "pacing") {
@@ -441,15 +512,15 @@ struct SdlInputScript::Impl {
     std::sort(work.begin(), work.end());
     auto quantileOf = [](const std::vector<double>& v, double q) {
       if (v.empty()) return 0.0;
-      const auto i = static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5);
+      const auto i = static_cast<std::size_t>(std::lround(q * static_cast<double>(v.size() - 1)));
       return v[std::min(i, v.size() - 1)];
     };
     auto quantile = [&](double q) { return quantileOf(sorted, q); };
     std::ofstream out(outputDir / "pacing.txt", std::ios::binary);
     out << "intervals " << sorted.size() << "\nmedian_ms " << quantile(0.5) << "\np99_ms " << quantile(0.99)
         << "\nmax_ms " << (sorted.empty() ? 0.0 : sorted.back()) << "\nvsync " << (window.vsyncActive() ? 1 : 0)
-        << "\nrefresh_hz " << window.refreshRate() << "\nrenderer " << window.rendererName()
-        << "\nwork_median_ms " << quantileOf(work, 0.5) << "\nwork_p99_ms " << quantileOf(work, 0.99) << '\n';
+        << "\nrefresh_hz " << window.refreshRate() << "\nrenderer " << window.rendererName() << "\nwork_median_ms "
+        << quantileOf(work, 0.5) << "\nwork_p99_ms " << quantileOf(work, 0.99) << '\n';
   }
 };
 
@@ -478,8 +549,9 @@ SdlInputScript::SdlInputScript(const std::string& text, std::filesystem::path ou
                                 : op == "swipe"                                  ? 5
                                                                                  : 0;
     for (std::size_t i = 0; i < numeric; ++i) (void)number(c, i);
-    if ((op == "until" || op == "gone") && c.args.size() > 1) (void)number(c, 1);
-    if (op == "file" || op == "nofile" || op == "remove") checkFileName(c);
+    if ((op == "until" || op == "gone" || op == "appear" || op == "vanish") && c.args.size() > 1)
+      (void)number(c, 1);
+    if (op == "file" || op == "nofile" || op == "remove" || op == "filehas" || op == "filelacks") checkFileName(c);
     impl_->commands.push_back(std::move(c));
   }
 }

@@ -10,21 +10,31 @@
 //   hold X Y FRAMES                press, release FRAMES frames later
 //   swipe X1 Y1 X2 Y2 FRAMES       press at the first point, move once a frame, release at the second
 //   tap "TEXT"                     click the centre of the shown text (fails when it is not shown)
+//   tapif "TEXT"                   the same when the text is shown; nothing otherwise (a prompt that may come)
+//   press NAME                     click the centre of the first shown object named NAME
+//   appear NAME [FRAMES]           wait until an object named NAME is shown (at most FRAMES, default 600)
+//   vanish NAME [FRAMES]           wait until none is
 //   until "TEXT" [FRAMES]          wait until the text is shown (at most FRAMES, default 600)
 //   gone "TEXT" [FRAMES]           wait until it is no longer shown
 //   expect "TEXT" / absent "TEXT"  the text is shown now / is not
 //   visible NAME / hidden NAME     the object named NAME (DisplayObject::setName) is shown now / is not
+//   picture PART / nopicture PART  a shown picture's path contains PART / none does
 //   key NAME [alt] [ctrl]          a key pressed and released: escape, f11, return, q, or a letter
 //   suspend / resume               the window minimised / restored
 //   close                          the window's close button
 //   fullscreen on|off              the window is (not) fullscreen now
 //   shot NAME                      the frame as NAME.png in the output folder
-//   dump NAME                      the shown texts, one a line, as NAME.txt in the output folder
+//   dump NAME                      the shown texts, one a line, as NAME.txt in the output folder, and the
+//                                  names of the shown named objects as NAME.names.txt
 //   file NAME / nofile NAME        the player's file NAME exists and is not empty / does not exist
+//   filehas NAME "TEXT"            the player's file NAME holds TEXT (filelacks: does not)
 //   remove NAME                    delete the player's file NAME
+//   url PREFIX                     the program has opened a URL starting with PREFIX (recorded in urls.txt)
 //   monkey FRAMES SEED             random clicks, holds, swipes and back presses for FRAMES frames
-//   lag X Y SEQUENCE               click; the shown sprite playing SEQUENCE must leave its place in the very frame
-//                                  that reads the click; the time from the event to that present is recorded
+//   lag X Y SEQUENCE               once a shown sprite plays SEQUENCE (at most 300 frames), click; that sprite
+//   must
+//                                  leave its place in the very frame that reads the click; the time from the
+//                                  event to that frame's present is appended to lag.txt
 //   pacing FRAMES                  present-to-present intervals over FRAMES frames into pacing.txt
 //   end                            end the program (the exit path)
 // Reaching the end of the script ends the program too. A failed check prints "script:LINE: reason" on stderr,

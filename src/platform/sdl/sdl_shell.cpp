@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <fstream>
 
 namespace platform {
 
@@ -52,9 +53,15 @@ Locale preferredLocale() {
 
 class SdlShell final : public Shell {
  public:
-  explicit SdlShell(DeviceProfile profile) : platformName_(profilePlatformName(profile)) {}
+  SdlShell(DeviceProfile profile, std::filesystem::path urlRecord)
+      : platformName_(profilePlatformName(profile)), urlRecord_(std::move(urlRecord)) {}
 
-  bool openURL(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
+  bool openURL(const std::string& url) override {
+    if (urlRecord_.empty()) return SDL_OpenURL(url.c_str()) == 0;
+    std::ofstream out(urlRecord_, std::ios::binary | std::ios::app);
+    out << url << '\n';
+    return static_cast<bool>(out);
+  }
   void hideStatusBar() override {}
   std::string platformName() override { return platformName_; }
   std::string localeIdentifier() override {
@@ -65,11 +72,14 @@ class SdlShell final : public Shell {
 
  private:
   std::string platformName_;
+  std::filesystem::path urlRecord_;  // empty: URLs open in the browser
 };
 
 }  // namespace
 
-std::unique_ptr<Shell> makeSdlShell(DeviceProfile profile) { return std::make_unique<SdlShell>(profile); }
+std::unique_ptr<Shell> makeSdlShell(DeviceProfile profile, std::filesystem::path urlRecord) {
+  return std::make_unique<SdlShell>(profile, std::move(urlRecord));
+}
 
 std::optional<std::filesystem::path> userDataFolder(const std::string& organisation, const std::string& app) {
   char* path = SDL_GetPrefPath(organisation.c_str(), app.c_str());

@@ -21,8 +21,9 @@ std::optional<DeviceProfile> parseDeviceProfile(const std::string& name);
 std::string profilePlatformName(DeviceProfile profile);
 
 // The locale from the desktop's preferred locales ("de_DE", or "de" without a country; "en_US" and "en" when
-// the desktop names none). URLs open in the desktop's browser; there is no status bar to hide.
-std::unique_ptr<Shell> makeSdlShell(DeviceProfile profile);
+// the desktop names none). URLs open in the desktop's browser, or, when `urlRecord` names a file (automation),
+// are appended to it one a line instead; there is no status bar to hide.
+std::unique_ptr<Shell> makeSdlShell(DeviceProfile profile, std::filesystem::path urlRecord = {});
 
 // The user's per-application data folder (created when missing); nullopt when the desktop has none.
 std::optional<std::filesystem::path> userDataFolder(const std::string& organisation, const std::string& app);
