@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""The budget table of bench/budgets.sh, read from the outputs it keeps in its folder (the argument)."""
+import json, re, sys, platform, os
+from pathlib import Path
+out = Path(sys.argv[1])
+rows = []
+def add(name, figure, budget, ok):
+    rows.append((name, figure, budget, "ok" if ok else ("OVER" if ok is False else "-")))
+def text(name):
+    p = out / (name + ".txt")
+    return re.sub(r"\x1b\[[0-9;]*m", "", p.read_text()) if p.exists() else ""
+def medians(name):
+    p = out / (name + ".json")
+    if not p.exists():
+        return {}, ""
+    data = json.loads(p.read_text())
+    res = {}
+    for b in data["benchmarks"]:
+        if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+            continue
+        key = b.get("run_name", b["name"])
+        mult = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}[b.get("time_unit", "ns")]
+        res.setdefault(key, b["real_time"] * mult)
+    return res, data.get("context", {}).get("host_name", "")
+
+s = text("startup_bench")
+m = re.search(r"about ([\d.]+) ms .*at most ([\d.]+) ms", s)
+if m:
+    add("start-up to the first menu frame", f"{m.group(1)} ms (whole process {m.group(2)} ms)", "< 300 ms",
+        float(m.group(1)) < 300)
+r = text("run_bench")
+m = re.search(r"run frame logic: median ([\d.]+) ms", r)
+if m:
+    add("frame logic of a run (median)", f"{m.group(1)} ms", "< 0.1 ms", float(m.group(1)) < 0.1)
+rm, _ = medians("run_bench")
+drawn = next((v for k, v in rm.items() if k.startswith("BM_RunFrameDrawn")), None)
+raw = next((v for k, v in rm.items() if k.startswith("BM_RawSdlSameDraws")), None)
+if drawn and raw:
+    add("drawn run frame / raw SDL loop", f"{drawn:.3f} / {raw:.3f} ms = {drawn / raw:.3f}x", "<= 1.1x",
+        drawn / raw <= 1.1)
+for name in sorted(p.stem for p in out.glob("*_bench.txt")):
+    if name in ("startup_bench", "run_bench", "scene_bench"):
+        continue
+    for line in text(name).splitlines():
+        mm = re.search(r"ratio ([\d.]+)", line)
+        if mm:
+            label, _, rest = line.partition(":")
+            figure = re.sub(r"\s*\((budget|target)[^)]*\)", "", rest).strip()
+            add(label.strip(), figure, "<= 1.1x", float(mm.group(1)) <= 1.1)
+sc = text("scene_bench")
+for line in sc.splitlines():
+    mm = re.match(r"\s*(\d+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)x", line)
+    if mm:
+        add(f"scene graph, {mm.group(1)} sprites / raw SDL", f"{mm.group(4)}x", "<= 1.1x", float(mm.group(4)) <= 1.1)
+m = re.search(r"peak resident memory: ([\d.]+) MB after the first minute, ([\d.]+) MB after an hour", r)
+if m:
+    grow = float(m.group(2)) - float(m.group(1))
+    add("peak memory, an hour of runs (bench)", f"{m.group(2)} MB (growth {grow:.1f} MB)", "< 150 MB, flat",
+        float(m.group(2)) < 150 and grow <= 5)
+kb = (out / "dogrun_peak_kb.txt").read_text().strip().splitlines()[-1]
+add("peak memory, the program over random play", f"{int(kb) / 1024:.1f} MB", "< 150 MB", int(kb) / 1024 < 150)
+secs = (out / "assetgen_seconds.txt").read_text().strip().splitlines()[-1]
+add("the asset tool, every resource", f"{float(secs):.1f} s", "< 60 s", float(secs) < 60)
+
+pacing = out / "e2e" / "14_pacing-960x640" / "pacing.txt"
+if pacing.exists():
+    fig = dict(line.split(" ", 1) for line in pacing.read_text().splitlines())
+    p99 = float(fig["p99_ms"])
+    mode = "vsync" if fig["vsync"] == "1" and fig["refresh_hz"] not in ("0", "") else "precise timer"
+    add("present-to-present, a minute of running, p99", f"{p99:.2f} ms (median {float(fig['median_ms']):.2f} ms, "
+        f"{fig['renderer']}, paced by {mode})", "<= 20 ms", p99 <= 20)
+lag = out / "e2e" / "14_pacing-960x640" / "lag.txt"
+if lag.exists():
+    lags = [float(line.split()[1]) for line in lag.read_text().splitlines()]
+    add("click event to the present showing the jump", ", ".join(f"{v:.1f}" for v in lags) + " ms",
+        "in that frame", "did not leave" not in text("pacing_run"))
+renderer = re.search(r"renderer: (\S+)", sc)
+print()
+print(f"machine: {platform.node()}, {os.cpu_count()} processors, {platform.platform()}; "
+      f"video driver {os.environ.get('SDL_VIDEODRIVER', 'x11')}; renderer {renderer.group(1) if renderer else '?'}")
+w = max(len(r[0]) for r in rows)
+f = max(len(r[1]) for r in rows)
+print(f"{'budget':<{w}}  {'figure':<{f}}  {'limit':<15}  verdict")
+for name, figure, budget, verdict in rows:
+    print(f"{name:<{w}}  {figure:<{f}}  {budget:<15}  {verdict}")
+over = [r for r in rows if r[3] == "OVER"]
+print(f"budgets: {len(rows) - len(over)} within, {len(over)} over")
