@@ -192,8 +192,9 @@ void GameScreen::onGameOverResult(const std::string& result, double score, int p
   } else if (result == "ressurect") {
     if (!engine_) return;
     // The offer keeps itself alive until its dialog reports; it holds the services through its callback.
-    auto callback = [services = services_, inner = gameOverCallback(score, price)](const std::string& r) {
-      inner(r);
+    std::weak_ptr<GameScreen> weak = std::static_pointer_cast<GameScreen>(shared_from_this());
+    auto callback = [services = services_, weak, score, price](const std::string& r) {
+      if (auto self = weak.lock()) self->onGameOverResult(r, score, price);
     };
     std::make_shared<RessurectionHandler>(engine_, score, price, *services_, callback)->ressurect();
   }
