@@ -1,8 +1,9 @@
 // A menu frame drawn: the started game's first screen (the main menu) drawn by the scene graph through the SDL
 // backend, against a raw SDL loop that draws the same textured quads at the same places with plain SDL calls on
 // the same renderer. Each frame steps the platform (timers, transitions, frame listeners), draws and presents
-// (vsync off). The window uses SDL's default renderer, as the game does; SDL_VIDEODRIVER chooses the video
-// driver. At the end it prints both medians and their ratio (target: within 1.1 ×).
+// (vsync off). The two kinds of frame alternate, so a change of load on the machine reaches both alike. The
+// window uses SDL's default renderer, as the game does; SDL_VIDEODRIVER chooses the video driver. At the end it
+// prints both medians and their ratio (target: within 1.1 ×).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -104,8 +105,9 @@ double ms(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::ti
   return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-// A menu frame as the game draws it.
-void BM_MenuFrameDrawn(benchmark::State& state) {
+// One menu frame as the game draws it (step, draw, present), then the raw SDL loop's frame of the same draws,
+// alternately, so that both see the same load on the machine; the iteration time is the pair's.
+void BM_MenuFrameThenRawFrame(benchmark::State& state) {
   MenuWorld& w = MenuWorld::get();
   if (!w.isMenu) {
     state.SkipWithError("the first screen is not the menu");
@@ -118,26 +120,18 @@ void BM_MenuFrameDrawn(benchmark::State& state) {
     w.window->present();
     benchdraw::pump();
     const auto t1 = std::chrono::steady_clock::now();
-    g_menu.push_back(ms(t0, t1));
-    state.SetIterationTime(ms(t0, t1) / 1000);
-  }
-  state.counters["draws"] = static_cast<double>(w.raw->frame.size());
-}
-BENCHMARK(BM_MenuFrameDrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// The same textures at the same places with plain SDL calls, every frame.
-void BM_RawSdlSameDraws(benchmark::State& state) {
-  MenuWorld& w = MenuWorld::get();
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
     w.raw->draw();
     benchdraw::pump();
-    const auto t1 = std::chrono::steady_clock::now();
-    g_raw.push_back(ms(t0, t1));
-    state.SetIterationTime(ms(t0, t1) / 1000);
+    const auto t2 = std::chrono::steady_clock::now();
+    g_menu.push_back(ms(t0, t1));
+    g_raw.push_back(ms(t1, t2));
+    state.SetIterationTime(ms(t0, t2) / 1000);
   }
+  state.counters["draws"] = static_cast<double>(w.raw->frame.size());
+  state.counters["menuMedianMs"] = median(g_menu);
+  state.counters["rawMedianMs"] = median(g_raw);
 }
-BENCHMARK(BM_RawSdlSameDraws)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_MenuFrameThenRawFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 
 #include "core/AppController.hpp"
 #include "core/SoundController.hpp"
-#include "game/LocalizedImages.hpp"
 #include "gui/dialogs/WindowController.hpp"
 #include "localization/ResourceManager.hpp"
 #include "net/GameNetworkController.hpp"
@@ -14,6 +13,8 @@
 namespace game {
 
 AppRunServices::AppRunServices(DialogOpeners openers) : openers_(std::move(openers)) {}
+
+AppRunServices::~AppRunServices() = default;
 
 void AppRunServices::playSound(const std::string& key) { SoundController::playSound(key); }
 void AppRunServices::star() { SoundController::star(); }
@@ -47,7 +48,12 @@ PetShopState& AppRunServices::petShopState() {
 
 std::shared_ptr<platform::DisplayObject> AppRunServices::getImage(const std::string& path) {
   if (AppController::resourceManager) return AppController::resourceManager->getImage(path);
-  return LocalizedImages::image(path);
+  // Before start-up has chosen the language (a run built on its own): the default language's pictures.
+  if (!defaultResources_) {
+    defaultResources_ = std::make_unique<ResourceManager>();
+    defaultResources_->setLanguageDirectory(defaultResources_->defaultDirectory());
+  }
+  return defaultResources_->getImage(path);
 }
 
 std::uint32_t AppRunServices::timeSeconds() { return static_cast<std::uint32_t>(std::time(nullptr)); }

@@ -3,10 +3,13 @@
 // resource manager of the application module. The dialogs open in the application's dialog layer unless the
 // owner hands in its own openers; with neither, a dialog is logged and left unanswered.
 #include <functional>
+#include <memory>
 
 #include "game/RunServices.hpp"
 
 namespace game {
+
+class ResourceManager;
 
 class AppRunServices final : public RunServices {
  public:
@@ -18,6 +21,7 @@ class AppRunServices final : public RunServices {
   };
 
   explicit AppRunServices(DialogOpeners openers = {});
+  ~AppRunServices() override;
 
   void playSound(const std::string& key) override;
   void star() override;
@@ -38,6 +42,7 @@ class AppRunServices final : public RunServices {
   void uploadTotalGameplayTime(double total) override;
   // The application's inventory; ContractError before the application has loaded it.
   PetShopState& petShopState() override;
+  // The application's resource manager's picture; before start-up, the default language's.
   std::shared_ptr<platform::DisplayObject> getImage(const std::string& path) override;
   std::uint32_t timeSeconds() override;
   void ressurectDialog(DialogCallback onResult) override;
@@ -47,6 +52,7 @@ class AppRunServices final : public RunServices {
 
  private:
   DialogOpeners openers_;
+  std::unique_ptr<ResourceManager> defaultResources_;
 };
 
 }  // namespace game

@@ -4,13 +4,13 @@
 
 #include "core/Setup.hpp"
 #include "game/RunServices.hpp"
-#include "game/SpriteSheets.hpp"
 #include "platform/display.hpp"
 #include "platform/platform.hpp"
 #include "platform/sprite.hpp"
 #include "platform/sprite_set.hpp"
 #include "platform/timers.hpp"
 #include "platform/transitions.hpp"
+#include "utils/SheetLoader.hpp"
 
 namespace game {
 
@@ -62,8 +62,8 @@ Dog::Dog(const DogAttributes& record, RunServices& services, const Setup& settin
   spriteGroup_->setY(spriteGroupY_);
   graphics->insert(spriteGroup_);
 
-  sheet_ = SpriteSheets::loadScaledSpriteSheet(record_.animationSpriteSheetRoot, record_.animationSpriteSheet,
-                                               record_.animationSpriteSheetSuffix);
+  sheet_ = SheetLoader::loadScaledSpriteSheet(record_.animationSpriteSheetRoot, record_.animationSpriteSheet,
+                                              record_.animationSpriteSheetSuffix);
   auto set = platform::SpriteSet::create(sheet_, 1, sheet_->frameCount());
   for (const std::string& name : DogAttributes::sequenceNames()) {
     const AnimationSequence& s = record_.sequences.at(name);
@@ -71,7 +71,7 @@ Dog::Dog(const DogAttributes& record, RunServices& services, const Setup& settin
   }
   sprite_ = platform::Sprite::create(set);
   spriteGroup_->insert(sprite_);
-  const double scale = SpriteSheets::getScale();
+  const double scale = SheetLoader::getScale().first;
   sprite_->setXScale(scale);
   sprite_->setYScale(scale);
   sprite_->prepare("running");

@@ -3,19 +3,19 @@
 #include <algorithm>
 
 #include "core/AppController.hpp"
-#include "game/SpriteSheets.hpp"
 #include "platform/data_modules.hpp"
 #include "platform/platform.hpp"
 #include "platform/sprite.hpp"
 #include "platform/sprite_set.hpp"
 #include "platform/sprite_sheet.hpp"
+#include "utils/SheetLoader.hpp"
 
 namespace game {
 
 std::string TrackSpriteLoader::dataName(const std::string& folder, const std::string& baseName) {
   std::string name = folder;
   std::replace(name.begin(), name.end(), '/', '.');
-  return name + baseName + SpriteSheets::getSuffix();
+  return name + baseName + SheetLoader::getSuffix();
 }
 
 TrackSpriteLoader::Record& TrackSpriteLoader::load(const std::string& folder, const std::string& baseName,
@@ -23,10 +23,10 @@ TrackSpriteLoader::Record& TrackSpriteLoader::load(const std::string& folder, co
   if (auto it = records_.find(baseName); it != records_.end()) return it->second;
   const std::string name = dataName(folder, baseName);
   auto& sheet = cache_[name];
-  if (!sheet) sheet = SpriteSheets::loadScaledSpriteSheet(folder, baseName, extension);
+  if (!sheet) sheet = SheetLoader::loadScaledSpriteSheet(folder, baseName, extension);
   Record record;
   record.spriteSet = platform::SpriteSet::create(sheet, 1, sheet->frameCount());
-  const double scale = SpriteSheets::getScale();
+  const double scale = SheetLoader::getScale().first;
   for (int i = 1; i <= sheet->frameCount(); ++i) {
     const platform::SpriteFrame& f = sheet->frame(i);
     record.spriteSet->addSequence(f.name, i, 1, 1000, 1);
@@ -52,7 +52,7 @@ TrackSprite TrackSpriteLoader::getSprite(const std::optional<std::string>& frame
   }
   out.sprite = platform::Sprite::create(record.spriteSet);
   out.sprite->prepare(*frame);
-  const double scale = SpriteSheets::getScale();
+  const double scale = SheetLoader::getScale().first;
   out.sprite->setXScale(scale);
   out.sprite->setYScale(scale);
   return out;

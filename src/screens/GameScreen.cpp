@@ -38,11 +38,6 @@ std::shared_ptr<GameScreen> GameScreen::create() { return std::make_shared<GameS
 
 GameScreen::GameScreen(Token) : services_(std::make_shared<AppRunServices>()) {}
 
-GameScreen::~GameScreen() {
-  // A screen dropped without cleanUp (a test, the end of the program) still ends its run.
-  if (engine_) engine_->cleanUp();
-}
-
 void GameScreen::init(std::function<void()> ready) {
   ready_ = std::move(ready);
   stage_ = 1;
@@ -151,6 +146,7 @@ void GameScreen::onPauseResult(const std::string& result) {
 
 void GameScreen::onGameFinished(double score, int price) {
   SoundController::playSound("game_over");
+  hidePauseButtonUntilRunning();
   // A second game over within the delay replaces the pending fade instead of adding a second one.
   musicTimer_.cancel();
   if (AppController::windowController) {
@@ -163,6 +159,20 @@ void GameScreen::onGameFinished(double score, int price) {
         SoundController::fadeTheme(kMusicBackFade, 1);
         if (auto self = weak.lock()) self->musicTimer_.cancel();
       });
+}
+
+void GameScreen::hidePauseButtonUntilRunning() {
+  // The game-over dialog's star counter stands where the button is; the button comes back with the run (after a
+  // resurrection the engine restarts itself).
+  if (!pauseButton_) return;
+  pauseButton_->setVisible(false);
+  std::weak_ptr<GameScreen> weak = std::static_pointer_cast<GameScreen>(shared_from_this());
+  pauseReturn_ = platform::current().runtime().addFrameListener([weak](const platform::FrameEvent&) {
+    const auto self = weak.lock();
+    if (!self || !self->engine_ || self->engine_->paused()) return;
+    self->pauseButton_->setVisible(true);
+    self->pauseReturn_.cancel();
+  });
 }
 
 std::function<void(const std::string&)> GameScreen::gameOverCallback(double score, int price) {
@@ -202,6 +212,7 @@ void GameScreen::cleanUp(std::function<void()> done) {
   }
   musicTimer_.cancel();
   pausePress_.cancel();
+  pauseReturn_.cancel();
   if (done) done();
 }
 

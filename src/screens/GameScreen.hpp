@@ -28,7 +28,6 @@ class GameScreen final : public IScreen {
 
   static std::shared_ptr<GameScreen> create();
   explicit GameScreen(Token);
-  ~GameScreen() override;
 
   // Loading starts with the next frame; `ready` comes on the fourth.
   void init(std::function<void()> ready) override;
@@ -51,6 +50,7 @@ class GameScreen final : public IScreen {
   void buildRun();
   void pauseRun();
   void onGameFinished(double score, int price);
+  void hidePauseButtonUntilRunning();
   void onPauseResult(const std::string& result);
   void onGameOverResult(const std::string& result, double score, int price);
   [[nodiscard]] std::function<void(const std::string&)> gameOverCallback(double score, int price);
@@ -65,6 +65,7 @@ class GameScreen final : public IScreen {
   platform::Handle loading_;
   platform::Handle backKey_;
   platform::Handle musicTimer_;
+  platform::Handle pauseReturn_;
 };
 
 }  // namespace game

@@ -2,11 +2,12 @@
 // A recording double of what a run asks of the application: every sound, game-network call and dialog is
 // recorded; dialogs are answered by the test (at once from a script, or later through the recorded callback).
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "game/LocalizedImages.hpp"
 #include "game/RunServices.hpp"
+#include "localization/ResourceManager.hpp"
 #include "petShop/PetShopState.hpp"
 #include "platform/files.hpp"
 
@@ -48,7 +49,11 @@ class RecordingRunServices final : public RunServices {
 
   PetShopState& petShopState() override { return inventory; }
   std::shared_ptr<platform::DisplayObject> getImage(const std::string& path) override {
-    return LocalizedImages::image(path);
+    if (!resources) {
+      resources = std::make_unique<ResourceManager>();
+      resources->setLanguageDirectory(resources->defaultDirectory());
+    }
+    return resources->getImage(path);
   }
   std::uint32_t timeSeconds() override { return seed; }
 
@@ -69,6 +74,8 @@ class RecordingRunServices final : public RunServices {
 
   PetShopState inventory;
   std::uint32_t seed = 1;
+  // The default language's pictures, made on the first picture asked for.
+  std::unique_ptr<ResourceManager> resources;
   std::vector<std::string> sounds;
   std::vector<std::string> network;
   std::vector<double> jumpLengths;

@@ -75,6 +75,9 @@ TEST_F(SelectorTest, CardsFollowTheCataloguesWithOverlayAndPriceOnLockedOnes) {
   auto themes = shown(ThemeSelector::create());
   ASSERT_EQ(themes->items().size(), game::themes().size());
   EXPECT_EQ(themes->items()[5]->getPrice(), 90000);
+  // The first theme's wide picture stands off centre, as its record says.
+  EXPECT_DOUBLE_EQ(themes->items()[0]->children().front()->x(), *game::themes()[0].themeSelectorPicturePosOffsetX);
+  EXPECT_DOUBLE_EQ(themes->items()[1]->children().front()->x(), 0);
   EXPECT_EQ(themes->items()[0]->getPrice(), 0);  // built unlocked: no price known
 }
 
@@ -133,6 +136,7 @@ TEST_F(SelectorTest, ATapIsATouchEndingLessThanTenUnitsAwayInBothAxes) {
 }
 
 TEST_F(SelectorTest, ChoosingADogStoresItAndOpensTheThemeSelection) {
+  const std::string menuTheme = Session::homePageTheme;
   auto selector = shown(DogSelector::create());
   selector->loadSelection();
   driver.runFrames(1);
@@ -140,6 +144,7 @@ TEST_F(SelectorTest, ChoosingADogStoresItAndOpensTheThemeSelection) {
   EXPECT_EQ(AppController::screenController->history().entries().size(), 2u);
   EXPECT_EQ(AppController::screenController->history().entries().back().name, ScreenName::SelectThemeScreen);
   EXPECT_EQ(taps(), 0);  // the screen's button has played it
+  EXPECT_EQ(Session::homePageTheme, menuTheme);
 }
 
 TEST_F(SelectorTest, ChoosingAThemeSetsTheMenuThemeAndWritesTheSession) {

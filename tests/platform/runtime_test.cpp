@@ -303,6 +303,35 @@ TEST_F(RuntimeTest, LosingFocusMidTouchGivesOneCancelled) {
                       "b:ended:1"}));
 }
 
+TEST_F(RuntimeTest, ALayerThatPassesTouchesOnLosesTheFocusToTheControlBelowInTheSameBegan) {
+  // A scroll strip's touch area on top (takes the focus for all touches, consumes nothing) over a button
+  // (takes the focus for its touch and consumes): the strip hears "cancelled" once the "began" is delivered,
+  // so it is not left following a touch it will never see end.
+  auto button = Rect::create(0, 0, 100, 100);
+  auto area = Rect::create(0, 0, 300, 300);
+  stage->insert(button);
+  stage->insert(area);
+  Handle b = button->addTouchListener([&](const TouchEvent& e) {
+    log.push_back("button:" + std::string(nameOf(e.phase)));
+    if (e.phase == TouchPhase::Began) runtime.setFocus(button, e.id);
+    return true;
+  });
+  Handle a = area->addTouchListener([&](const TouchEvent& e) {
+    log.push_back("area:" + std::string(nameOf(e.phase)));
+    if (e.phase == TouchPhase::Began) runtime.setFocus(area);
+    return false;
+  });
+  runtime.injectTouch(TouchPhase::Began, 1, 50, 50);
+  runtime.injectTouch(TouchPhase::Moved, 1, 55, 50);
+  runtime.injectTouch(TouchPhase::Ended, 1, 55, 50);
+  EXPECT_EQ(log, (Log{"area:began", "button:began", "area:cancelled", "button:moved", "button:ended"}));
+
+  log.clear();  // the next touch beside the button reaches the area as usual
+  runtime.injectTouch(TouchPhase::Began, 2, 200, 200);
+  runtime.injectTouch(TouchPhase::Ended, 2, 200, 200);
+  EXPECT_EQ(log, (Log{"area:began", "area:ended"}));
+}
+
 TEST_F(RuntimeTest, ReleasingFocusOnItsOwnEndGivesNoCancelled) {
   auto a = Rect::create(0, 0, 100, 100);
   stage->insert(a);

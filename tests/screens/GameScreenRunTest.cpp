@@ -16,6 +16,7 @@
 #include "screens/GameScreen.hpp"
 #include "screens/MenuScreen.hpp"
 #include "utils/NumberFormatter.hpp"
+#include "vandrel/ui/Button.hpp"
 
 namespace game::testing {
 namespace {
@@ -62,6 +63,7 @@ TEST_F(RunThroughScreens, TooFewStarsForTheResurrectionLeadBackToTheGameOverThen
   auto screen = startRun();
   ASSERT_TRUE(runUntilShown("ressurect"));
   EXPECT_TRUE(screen->engine()->paused());
+  EXPECT_FALSE(screen->pauseButton()->isVisible()) << "the dialog's star counter stands in its place";
   EXPECT_EQ(app.soundsPlayed("game_over"), 1);
   EXPECT_TRUE(screen->musicTimerPending());
   const SessionRecord afterRun = storedSession();
@@ -104,6 +106,7 @@ TEST_F(RunThroughScreens, EnoughStarsPayForOneMoreHeartAndTheNextGameOverCostsMo
     app.driver->tick();
   }
   EXPECT_FALSE(engine.paused());
+  EXPECT_TRUE(screen->pauseButton()->isVisible()) << "back with the run";
   EXPECT_EQ(engine.topPanel().getLifeCounter().getLifeCount(), 1);
   EXPECT_EQ(app.shown("ressurect"), nullptr);
 

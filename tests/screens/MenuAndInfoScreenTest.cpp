@@ -21,6 +21,7 @@
 #include "screens/PetShopScreen.hpp"
 #include "screens/SelectDogScreen.hpp"
 #include "utils/NumberFormatter.hpp"
+#include "vandrel/ui/Button.hpp"
 #include "vandrel/ui/TextButton.hpp"
 
 namespace game::testing {
@@ -119,8 +120,15 @@ TEST(Menu, ToolsDoneRebuildsTheMenuAndTheBackKeyDoesNot) {
   EXPECT_EQ(app.current<MenuScreen>(), menu);
 
   ASSERT_TRUE(app.press("tools"));
+  ASSERT_TRUE(app.press("de"));
   ASSERT_TRUE(app.press("done"));
   auto rebuilt = app.current<MenuScreen>();
+  // The new menu's pictures are the language chosen meanwhile.
+  const auto play = std::dynamic_pointer_cast<vandrel::ui::Button>(app.shown("play"));
+  ASSERT_NE(play, nullptr);
+  const auto picture = std::dynamic_pointer_cast<platform::Image>(play->defaultView());
+  ASSERT_NE(picture, nullptr);
+  EXPECT_NE(picture->path().find("graphics_localized/de/"), std::string::npos) << picture->path();
   ASSERT_NE(rebuilt, nullptr);
   EXPECT_NE(rebuilt, menu);
   EXPECT_EQ(app.screens().history().entries().size(), 1u);

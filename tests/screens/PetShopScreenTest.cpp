@@ -13,16 +13,20 @@
 #include "game/DogAttributes.hpp"
 #include "game/GameEngine.hpp"
 #include "game/ThemeAttributes.hpp"
+#include "gui/Selector.hpp"
 #include "gui/StarsCounter.hpp"
 #include "gui/StarsCounterFlat.hpp"
 #include "gui/TopPanel.hpp"
+#include "gui/dialogs/WindowController.hpp"
 #include "petShop/PetShop.hpp"
 #include "petShop/PetShopItemNonConsumable.hpp"
 #include "petShop/PetShopState.hpp"
 #include "petShop/SlideShow.hpp"
 #include "platform/headless/recording_audio_device.hpp"
+#include "screens/MenuScreen.hpp"
 #include "screens/PetShopScreen.hpp"
 #include "screens/ScreenController.hpp"
+#include "screens/SelectDogScreen.hpp"
 #include "support/headless_driver.hpp"
 #include "vandrel/ui/Button.hpp"
 #include "vandrel/ui/ScrollComponent.hpp"
@@ -70,6 +74,14 @@ class PetShopScreenTest : public ::testing::Test {
     dialogs.toolTip = [this](const ToolTipConfig&) { opened.emplace_back("toolTip"); };
     screen.petShop()->setDialogs(dialogs);
   }
+  // Taps the shown object of that name as a player would, then lets two frames pass.
+  bool tapNamed(const std::string& name) {
+    const auto object = driver.findByName(name);
+    if (!object || !driver.isShown(*object)) return false;
+    const bool tapped = driver.tap(*object);
+    driver.runFrames(2);
+    return tapped;
+  }
   void tapBackButton() {
     const auto c = testsupport::HeadlessDriver::centreOf(*shown()->backButton());
     driver.tap(c.x, c.y);
@@ -82,19 +94,12 @@ class PetShopScreenTest : public ::testing::Test {
 };
 
 TEST_F(PetShopScreenTest, FromTheMenuCounterThroughAPurchaseAndBackToTheMenu) {
+  ASSERT_NE(std::dynamic_pointer_cast<MenuScreen>(screens().currentScreen()), nullptr);
   AppController::petShopState->setStars(2500);
   // The menu's star counter opens the shop without state data.
-  auto counter = StarsCounter::create();
-  driver.platform().stage().insert(counter);
-  counter->setX(240);
-  counter->setY(300);
-  ASSERT_TRUE(driver.tap(*counter->button()));
-  counter->destroy();
-  counter->removeSelf();
-  driver.runFrames(2);
+  ASSERT_TRUE(tapNamed("starsCounter"));
   auto screen = shown();
   ASSERT_NE(screen, nullptr);
-  answerDialogs(*screen);
   const auto shop = screen->petShop();
   EXPECT_TRUE(shop->isTopLevel());
   EXPECT_EQ(shop->getCurrentItem(), "themes");
@@ -104,11 +109,14 @@ TEST_F(PetShopScreenTest, FromTheMenuCounterThroughAPurchaseAndBackToTheMenu) {
   ASSERT_EQ(shop->getCurrentSection(), "pets");
   EXPECT_EQ(shop->getCurrentItem(), "pet_jrt");
   driver.tap(slotScreenX(2), kSlotMiddleY);  // the corgi, 2500
-  EXPECT_EQ(opened, (std::vector<std::string>{"unlock"}));
+  driver.runFrames(30);
+  ASSERT_TRUE(tapNamed("unlock"));  // the dialog layer's unlock dialog
+  driver.runFrames(30);
   EXPECT_EQ(AppController::petShopState->getStars(), 0);
   EXPECT_EQ(screen->starsCounter()->button()->label()->text(), "0");
   auto corgi = std::dynamic_pointer_cast<PetShopItemNonConsumable>(shop->views().at(1));
-  EXPECT_TRUE(corgi->unlockedMark()->isVisible());
+  EXPECT_FALSE(corgi->isLocked());
+  EXPECT_TRUE(driver.isShown(*corgi->unlockedMark()));
   PetShopState fromFile(driver.platform().files());
   fromFile.loadPetShopState();
   EXPECT_FALSE(fromFile.isNonConsumableLocked("pet_corgi"));
@@ -121,8 +129,25 @@ TEST_F(PetShopScreenTest, FromTheMenuCounterThroughAPurchaseAndBackToTheMenu) {
   EXPECT_EQ(shop->strip()->getSelectedScreenIndex(), 1);
   EXPECT_EQ(shop->views().at(1)->getItemConfig().id, "pets");
   tapBackButton();  // the previous screen
-  EXPECT_EQ(top(), ScreenName::MenuScreen);
-  EXPECT_EQ(shown(), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<MenuScreen>(screens().currentScreen()), nullptr);
+}
+
+TEST_F(PetShopScreenTest, TooFewStarsOpensTheNotEnoughStarsDialogAndNothingChanges) {
+  auto screen = std::dynamic_pointer_cast<PetShopScreen>((screens().petShopScreen(), screens().currentScreen()));
+  ASSERT_NE(screen, nullptr);
+  driver.runFrames(2);
+  AppController::petShopState->setStars(2499);
+  screen->petShop()->openSection("pets");
+  driver.tap(slotScreenX(2), kSlotMiddleY);
+  driver.runFrames(30);
+  EXPECT_EQ(driver.findByName("unlock"), nullptr);
+  EXPECT_GT(AppController::windowController->numChildren(), 0);
+  EXPECT_TRUE(driver.back());  // the dialog takes the key
+  driver.runFrames(30);
+  EXPECT_EQ(AppController::windowController->numChildren(), 0);
+  EXPECT_EQ(screen->petShop()->getCurrentSection(), "pets");
+  EXPECT_EQ(AppController::petShopState->getStars(), 2499);
+  EXPECT_TRUE(AppController::petShopState->isNonConsumableLocked("pet_corgi"));
 }
 
 TEST_F(PetShopScreenTest, ATeleportPackBoughtInExtrasShowsOnTheNextRunsPanel) {
@@ -144,24 +169,46 @@ TEST_F(PetShopScreenTest, ATeleportPackBoughtInExtrasShowsOnTheNextRunsPanel) {
   engine->cleanUp();
 }
 
-TEST_F(PetShopScreenTest, OpenedFromTheDogSelectionBackReturnsThereAtOnce) {
-  screens().selectDogScreen(ScreenStateData{{"currentItemIndex", 3}});
+TEST_F(PetShopScreenTest, OpenedFromTheDogSelectionBackReturnsToTheSameCard) {
+  screens().selectDogScreen();
   driver.runFrames(2);
-  auto screen = open(ScreenStateData::array({"pets", "pet_collie"}));
+  auto selection = std::dynamic_pointer_cast<SelectDogScreen>(screens().currentScreen());
+  ASSERT_NE(selection, nullptr);
+  selection->selector()->setCurrentItem(3);  // the border collie, locked
+  driver.runFrames(2);
+  ASSERT_TRUE(driver.tap(*selection->petShopButton()));
+  driver.runFrames(2);
+  auto screen = shown();
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->petShop()->getCurrentSection(), "pets");
-  EXPECT_EQ(screen->petShop()->getCurrentItem(), "pet_corgi");                     // the collie in the middle slot
-  screen->setBackButtonCallback([] { AppController::screenController->back(); });  // what the selector sets
+  EXPECT_EQ(screen->petShop()->getCurrentItem(), "pet_corgi");  // the collie in the middle slot
   tapBackButton();
-  EXPECT_EQ(top(), ScreenName::SelectDogScreen);
+  selection = std::dynamic_pointer_cast<SelectDogScreen>(screens().currentScreen());
+  ASSERT_NE(selection, nullptr);
+  EXPECT_EQ(selection->selector()->getCurrentItemIndex(), 3);
 
   // The key does the same, from the section list too.
-  screen = open(ScreenStateData::array({"pets", "pet_collie"}));
-  screen->setBackButtonCallback([] { AppController::screenController->back(); });
+  ASSERT_TRUE(driver.tap(*selection->petShopButton()));
+  driver.runFrames(2);
+  screen = shown();
+  ASSERT_NE(screen, nullptr);
   screen->petShop()->openTopMenu();
   EXPECT_TRUE(driver.back());
   driver.runFrames(2);
-  EXPECT_EQ(top(), ScreenName::SelectDogScreen);
+  selection = std::dynamic_pointer_cast<SelectDogScreen>(screens().currentScreen());
+  ASSERT_NE(selection, nullptr);
+  EXPECT_EQ(selection->selector()->getCurrentItemIndex(), 3);
+}
+
+TEST_F(PetShopScreenTest, ABackCallbackTakesThePlaceOfTheBackLogic) {
+  auto screen = open(ScreenStateData::array({"pets", "pet_collie"}));
+  int called = 0;
+  screen->setBackButtonCallback([&] { ++called; });
+  tapBackButton();
+  EXPECT_TRUE(driver.back());
+  EXPECT_EQ(called, 2);
+  EXPECT_EQ(screen->petShop()->getCurrentSection(), "pets");
+  EXPECT_EQ(shown(), screen);
 }
 
 TEST_F(PetShopScreenTest, TheBackKeyClimbsFromTheSectionToTheListAndThenLeaves) {
@@ -216,14 +263,15 @@ TEST_F(PetShopScreenTest, TheCounterAndTheBackButtonTakeTheirTouchesAndTheNextTa
 }
 
 TEST_F(PetShopScreenTest, CleanUpStopsTheCounterAndTheStrip) {
-  auto screen = open();
+  auto screen = open(ScreenStateData::array({"pets", nullptr}));
   auto counter = screen->starsCounter();
   auto strip = screen->petShop()->strip();
   screens().menuScreen();  // the menu leaves the back key alone
   driver.runFrames(2);
   EXPECT_FALSE(counter->isListening());
   EXPECT_FALSE(strip->scrollComponent()->positionController()->isAnimating());
-  EXPECT_FALSE(driver.back());  // the shop no longer hears the key
+  driver.back();  // the shop no longer hears the key: it stays in its section
+  EXPECT_EQ(screen->petShop()->getCurrentSection(), "pets");
 }
 
 class PetShopScreenOffAndroid : public PetShopScreenTest {

@@ -30,7 +30,7 @@ namespace {
 
 class SelectionScreenTest : public ::testing::Test {
  protected:
-  SelectionScreenTest() {
+  explicit SelectionScreenTest(testsupport::DriverOptions options = {}) : driver(std::move(options)) {
     AppController::reset();
     AppController::setDebug(false);
     AppController::appInit();
@@ -181,30 +181,44 @@ TEST_F(SelectionScreenTest, TheThemeSelectionsWayBackStartsAtTheStoredDog) {
 }
 
 TEST_F(SelectionScreenTest, ThePetShopButtonOpensTheShopAtTheLockedItemAndItsBackFindsTheSameCard) {
-  for (const bool key : {false, true}) {
-    AppController::screenController->selectDogScreen();
+  struct Case {
+    ScreenName screen;
+    int index;
+    const char* section;
+    bool key;  // back by the key, else by the shop's back button
+  };
+  for (const Case& c :
+       {Case{ScreenName::SelectDogScreen, 4, "pets", false}, Case{ScreenName::SelectDogScreen, 4, "pets", true},
+        Case{ScreenName::SelectThemeScreen, 3, "themes", false}}) {
+    if (c.screen == ScreenName::SelectDogScreen) {
+      AppController::screenController->selectDogScreen();
+    } else {
+      AppController::screenController->selectThemeScreen();
+    }
     driver.runFrames(1);
-    current()->selector()->setCurrentItem(4);
+    current()->selector()->setCurrentItem(c.index);
     driver.runFrames(1);
     ASSERT_EQ(forwardShown(*current()), "petShop");
     ASSERT_TRUE(driver.tap(*current()->petShopButton()));
     driver.runFrames(1);
     auto shop = current<PetShopScreen>();
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(shop->petShop()->getCurrentSection(), "pets");
+    EXPECT_EQ(shop->petShop()->getCurrentSection(), c.section);
     // Straight back, not up to the shop's section list.
-    if (key) {
+    if (c.key) {
       EXPECT_TRUE(driver.back());
     } else {
       // At its centre, as the shop's own tests press it.
-      const auto c = testsupport::HeadlessDriver::centreOf(*shop->backButton());
-      driver.tap(c.x, c.y);
+      const auto centre = testsupport::HeadlessDriver::centreOf(*shop->backButton());
+      driver.tap(centre.x, centre.y);
     }
     driver.runFrames(1);
-    ASSERT_EQ(shownName(), ScreenName::SelectDogScreen) << key;
-    EXPECT_EQ(current()->selector()->getCurrentItemIndex(), 4) << key;
-    EXPECT_EQ(Session::selectedDog, "jack_russell");  // the stored choice is unchanged
+    ASSERT_EQ(shownName(), c.screen) << c.section << c.key;
+    EXPECT_EQ(current()->selector()->getCurrentItemIndex(), c.index) << c.section << c.key;
   }
+  // The stored choices are unchanged.
+  EXPECT_EQ(Session::selectedDog, "jack_russell");
+  EXPECT_EQ(Session::selectedTheme, "shanghai");
 }
 
 TEST_F(SelectionScreenTest, APressOnTheStarCounterOpensNothing) {
@@ -233,6 +247,24 @@ TEST_F(SelectionScreenTest, NextPressedMidSlideSwitchesScreensSafely) {
   slide.reset();
   driver.runFrames(30);
   EXPECT_TRUE(dog.expired());
+  EXPECT_EQ(shownName(), ScreenName::SelectThemeScreen);
+}
+
+class SelectionScreenOffAndroid : public SelectionScreenTest {
+ protected:
+  static testsupport::DriverOptions iPhone() {
+    testsupport::DriverOptions o;
+    o.platformName = "iPhone OS";
+    return o;
+  }
+  SelectionScreenOffAndroid() : SelectionScreenTest(iPhone()) {}
+};
+
+TEST_F(SelectionScreenOffAndroid, TheBackKeyIsLeftAlone) {
+  AppController::screenController->selectThemeScreen();
+  driver.runFrames(1);
+  EXPECT_FALSE(driver.back());
+  driver.runFrames(1);
   EXPECT_EQ(shownName(), ScreenName::SelectThemeScreen);
 }
 

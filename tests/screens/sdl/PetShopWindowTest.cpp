@@ -1,4 +1,5 @@
-// The pet shop in a real window (offscreen driver, software renderer) at 960 × 640, in English and German: the
+// The pet shop in a real window (offscreen driver, software renderer) at 960 × 640 in English and German, and
+// at the wider 1136 × 640 in English: the
 // section list and each section's strip caught mid-drag with the scrollbar shown. The screenshots are kept
 // under the build folder ("screenshots/petShop") to be looked at.
 #include <gtest/gtest.h>
@@ -27,7 +28,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PetShopWindowTest : public ::testing::TestWithParam<std::string> {
+struct Shape {
+  std::string lang;
+  int width;  // pixels; 640 high
+};
+
+class PetShopWindowTest : public ::testing::TestWithParam<Shape> {
  protected:
   static void SetUpTestSuite() { sdltest::useHeadlessDrivers(); }
   void TearDown() override {
@@ -37,11 +43,13 @@ class PetShopWindowTest : public ::testing::TestWithParam<std::string> {
 };
 
 TEST_P(PetShopWindowTest, TheSectionListAndEachStripMidScroll) {
-  const std::string lang = GetParam();
+  const std::string lang = GetParam().lang;
+  const int width = GetParam().width;
   const fs::path res = DOGRUN_RES_DIR;
   auto window = platform::openSdlWindow(
-      platform::WindowOptions{.width = 960, .height = 640, .softwareRenderer = true, .hidden = true});
+      platform::WindowOptions{.width = width, .height = 640, .softwareRenderer = true, .hidden = true});
   testsupport::DriverOptions options;
+  options.pixelWidth = width;
   options.language = lang;
   options.localeIdentifier = lang == "de" ? "de_DE" : "en_US";
   options.makeRenderer = [&] { return window->createRenderBackend(res, platform::DisplayConfig{}); };
@@ -86,7 +94,7 @@ TEST_P(PetShopWindowTest, TheSectionListAndEachStripMidScroll) {
     EXPECT_LT(knob.yMax, 316);
     EXPECT_GT(knob.xMax - knob.xMin, 100);
 
-    const auto file = dir / (section + "_" + lang + ".png");
+    const auto file = dir / (section + "_" + lang + (width == 960 ? "" : "_" + std::to_string(width)) + ".png");
     driver.platform().draw();
     ASSERT_TRUE(window->saveScreenshot(file));
     window->present();
@@ -95,10 +103,10 @@ TEST_P(PetShopWindowTest, TheSectionListAndEachStripMidScroll) {
 
     const sdltest::Picture shot = sdltest::Picture::load(file);
     ASSERT_TRUE(shot.valid());
-    EXPECT_EQ(shot.width(), 960);
+    EXPECT_EQ(shot.width(), width);
     std::set<int> colours;
     for (int y = 130; y < 630; y += 10) {
-      for (int x = 0; x < 960; x += 10) {
+      for (int x = 0; x < width; x += 10) {
         const sdltest::Rgb c = shot.at(x, y);
         colours.insert((c.r / 16) * 256 + (c.g / 16) * 16 + c.b / 16);
       }
@@ -107,7 +115,11 @@ TEST_P(PetShopWindowTest, TheSectionListAndEachStripMidScroll) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PetShopWindowTest, ::testing::Values("en", "de"));
+INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, PetShopWindowTest,
+                         ::testing::Values(Shape{"en", 960}, Shape{"de", 960}, Shape{"en", 1136}),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                           return info.param.lang + "_" + std::to_string(info.param.width);
+                         });
 
 }  // namespace
 }  // namespace game

@@ -1,13 +1,14 @@
-// The dog and theme selections in a real window (offscreen driver, software renderer) at 960 × 640, in English
-// and German: each carousel at rest, in the middle of a slide and on a locked card, and the unlock
-// confirmation over a locked dog. The frames are kept under the build folder ("screenshots/selection") to be
-// looked at.
+// The dog and theme selections in a real window (offscreen driver, software renderer) at 960 × 640 in English
+// and German, and letterboxed at 1136 × 640 in English: each carousel at rest, in the middle of a slide and on a
+// locked card, and the unlock confirmation over a locked dog. The frames are kept under the build folder
+// ("screenshots/selection") to be looked at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "core/AppController.hpp"
 #include "core/Session.hpp"
@@ -24,12 +25,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SelectionWindow : public ::testing::TestWithParam<std::string> {
+// A locale and a window width (the height is 640).
+using Shape = std::pair<std::string, int>;
+
+class SelectionWindow : public ::testing::TestWithParam<Shape> {
  protected:
   static void SetUpTestSuite() { sdltest::useHeadlessDrivers(); }
   SelectionWindow()
-      : window_(platform::openSdlWindow(
-            platform::WindowOptions{.width = 960, .height = 640, .softwareRenderer = true, .hidden = true})),
+      : window_(platform::openSdlWindow(platform::WindowOptions{
+            .width = GetParam().second, .height = 640, .softwareRenderer = true, .hidden = true})),
         driver_(options()) {
     AppController::reset();
     AppController::setDebug(false);
@@ -44,8 +48,9 @@ class SelectionWindow : public ::testing::TestWithParam<std::string> {
   testsupport::DriverOptions options() {
     const fs::path res = DOGRUN_RES_DIR;
     testsupport::DriverOptions o;
-    o.localeIdentifier = GetParam();
-    o.language = GetParam().substr(0, 2);
+    o.localeIdentifier = GetParam().first;
+    o.language = GetParam().first.substr(0, 2);
+    o.pixelWidth = GetParam().second;
     o.makeRenderer = [this, res] { return window_->createRenderBackend(res, platform::DisplayConfig{}); };
     o.makeTextMeasurer = [res] { return platform::makeSdlTextMeasurer(res, 2); };
     return o;
@@ -56,7 +61,8 @@ class SelectionWindow : public ::testing::TestWithParam<std::string> {
   sdltest::Picture shoot(const std::string& name) {
     const auto dir = fs::path(DOGRUN_RES_DIR).parent_path() / "screenshots" / "selection";
     fs::create_directories(dir);
-    const auto file = dir / (name + "_" + GetParam().substr(0, 2) + ".png");
+    const std::string wide = GetParam().second == 960 ? "" : "_" + std::to_string(GetParam().second);
+    const auto file = dir / (name + "_" + GetParam().first.substr(0, 2) + wide + ".png");
     driver_.platform().draw();
     EXPECT_TRUE(window_->saveScreenshot(file));
     window_->present();
@@ -68,7 +74,7 @@ class SelectionWindow : public ::testing::TestWithParam<std::string> {
   static std::size_t colours(const sdltest::Picture& shot) {
     std::set<int> seen;
     for (int y = 0; y < 640; y += 16) {
-      for (int x = 0; x < 960; x += 16) {
+      for (int x = 0; x < shot.width(); x += 16) {
         const sdltest::Rgb c = shot.at(x, y);
         seen.insert(c.r / 16 * 256 + c.g / 16 * 16 + c.b / 16);
       }
@@ -78,8 +84,9 @@ class SelectionWindow : public ::testing::TestWithParam<std::string> {
   // How many sample points of the centred card's area differ between two frames.
   static int centreDiffers(const sdltest::Picture& a, const sdltest::Picture& b) {
     int n = 0;
+    const int left = a.width() / 2 - 140;
     for (int y = 160; y < 480; y += 20) {
-      for (int x = 340; x < 620; x += 20) n += sdltest::near(a.at(x, y), b.at(x, y), 24) ? 0 : 1;
+      for (int x = left; x < left + 280; x += 20) n += sdltest::near(a.at(x, y), b.at(x, y), 24) ? 0 : 1;
     }
     return n;
   }
@@ -132,7 +139,11 @@ TEST_P(SelectionWindow, TheUnlockConfirmationOverALockedDog) {
   EXPECT_GT(centreDiffers(before, dialog), 20);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, SelectionWindow, ::testing::Values("en_US", "de_DE"));
+INSTANTIATE_TEST_SUITE_P(Shapes, SelectionWindow,
+                         ::testing::Values(Shape{"en_US", 960}, Shape{"de_DE", 960}, Shape{"en_US", 1136}),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                           return info.param.first + "_" + std::to_string(info.param.second);
+                         });
 
 }  // namespace
 }  // namespace game
