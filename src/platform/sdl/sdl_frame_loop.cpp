@@ -39,6 +39,9 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
     const int refresh = window_.refreshRate();
     pacing_ = window_.vsyncActive() && refresh > 0 && std::abs(refresh - fps) <= 1 ? FramePacing::Vsync
                                                                                    : FramePacing::Timer;
+    // Paced by the timer, a vsync the display cannot be trusted with must not hold present() as well: two
+    // clocks out of step would now and then cost a whole frame.
+    if (pacing_ == FramePacing::Timer && window_.vsyncActive()) window_.setVsync(false);
     Uint64 deadline = SDL_GetPerformanceCounter() + period;
     Uint64 lastPresent = 0;
     int shortPresents = 0;  // vsync presents that came back well inside a period
@@ -79,6 +82,7 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
         // timer paces, or the game would run as fast as the machine draws.
         if (lastPresent != 0 && presented - lastPresent < period * 3 / 4 && ++shortPresents > 10) {
           pacing_ = FramePacing::Timer;
+          window_.setVsync(false);
           deadline = presented + period;
         }
         lastPresent = presented;

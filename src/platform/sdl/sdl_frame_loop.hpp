@@ -46,8 +46,8 @@ class SdlFrameLoop {
   // the display metrics, follows); writes the screenshot after the last frame and sends "applicationExit"
   // before it returns. Pacing: vsync when the renderer grants it and the display refreshes at the frame rate
   // (a vsync that turns out not to hold present() back is dropped), otherwise a precise timer (sleep to just
-  // before the frame's deadline, then spin to it). Returns the exit status: the observer's, else 0, or 1 when
-  // the screenshot could not be written.
+  // before the frame's deadline, then spin to it) with the renderer's vsync turned off. Returns the exit status:
+  // the observer's, else 0, or 1 when the screenshot could not be written.
   virtual int run(Platform& platform) = 0;
 
   // The pacing in force (decided by run()).

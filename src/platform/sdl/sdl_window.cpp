@@ -340,6 +340,9 @@ class SdlWindowImpl final : public SdlWindow {
   void resize(int width, int height) override { SDL_SetWindowSize(video_->window.get(), width, height); }
   std::uint32_t windowId() const override { return SDL_GetWindowID(video_->window.get()); }
   bool vsyncActive() const override { return video_->vsync; }
+  void setVsync(bool on) override {
+    if (SDL_RenderSetVSync(video_->renderer.get(), on ? 1 : 0) == 0) video_->vsync = on;
+  }
   void setFullscreen(bool on) override {
     if (SDL_SetWindowFullscreen(video_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
       std::fprintf(stderr, "window: cannot %s fullscreen: %s\n", on ? "enter" : "leave", SDL_GetError());

@@ -38,6 +38,8 @@ class SdlWindow {
   // Asks for a new window size (screen coordinates), as the user's dragging would.
   virtual void resize(int width, int height) = 0;
   [[nodiscard]] virtual bool vsyncActive() const = 0;
+  // Turns vsync on or off where the renderer lets it (SDL_RenderSetVSync); vsyncActive() says what holds.
+  virtual void setVsync(bool on) = 0;
   // Covering the whole desktop (SDL's desktop fullscreen: no mode switch) or back to the window it was.
   virtual void setFullscreen(bool on) = 0;
   [[nodiscard]] virtual bool isFullscreen() const = 0;
