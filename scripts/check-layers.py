@@ -27,7 +27,7 @@ INCLUDE_ROOTS = ["src", "tests", "tools"]
 # Units a file can belong to or include. Game folders are every src/ folder that is not the platform or
 # the framework, so new game folders need no change here.
 PLATFORM, SDL, HEADLESS, VANDREL, GAME, MAIN = "platform", "platform/sdl", "platform/headless", "vandrel", "game", "main"
-TEST_SUPPORT, TOOL, FUZZ = "tests/support", "tool", "fuzz"
+TEST_SUPPORT, TOOL, FUZZ, BENCH = "tests/support", "tool", "fuzz", "bench"
 # Helpers of one test folder, which the tests of that layer and of the layers above may share.
 T_PLATFORM, T_SDL, T_VANDREL, T_GAME = "platform tests", "SDL tests", "framework tests", "game tests"
 
@@ -61,6 +61,8 @@ def unit_of(path):
         return TOOL
     if p.startswith("fuzz/"):
         return FUZZ
+    if p.startswith("bench/"):
+        return BENCH
     return None
 
 
@@ -99,7 +101,7 @@ def rules_of(path):
         return below_game | {HEADLESS, TEST_SUPPORT, T_PLATFORM, T_VANDREL, T_GAME}, False, "the game's tests"
     if p.startswith("bench/"):
         # The benchmarks stand on top of everything and reuse the tests' drivers.
-        return below_game | {SDL, HEADLESS, TEST_SUPPORT, T_PLATFORM, T_VANDREL, T_GAME}, True, "the benchmarks"
+        return below_game | {SDL, HEADLESS, TEST_SUPPORT, T_PLATFORM, T_VANDREL, T_GAME, BENCH}, True, "the benchmarks"
     if p.startswith("fuzz/"):
         return below_game | {HEADLESS, FUZZ}, False, "the fuzz targets"
     if p.startswith("tools/"):
