@@ -3,7 +3,8 @@
 a run, and in the shop, while it writes the player's files at every pause; every restart must find both files
 whole (the old content or the new, never a torn one) and must start up to the menu.
 
-Each round starts the program on the same documents folder with an input script that waits for the menu, goes
+The rounds run as a few independent chains in parallel, each on its own documents folder. Each round of a chain
+starts the program on that chain's folder with an input script that waits for the menu, goes
 into a run or into the shop, writes a marker (so the start-up is proved), then plays at random and suspends and
 resumes over and over (each suspend writes both files). The kill comes at a random moment: mostly after the marker, sometimes during the
 start-up itself.
@@ -16,6 +17,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import threading
 import time
 import xml.etree.ElementTree as ET
 from pathlib import Path
@@ -64,24 +66,16 @@ def script(rng, head):
     return "\n".join(lines) + "\n"
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--dogrun", required=True)
-    parser.add_argument("--out", required=True)
-    parser.add_argument("--runs", type=int, default=int(os.environ.get("KILL_RUNS", "100")))
-    parser.add_argument("--seed", type=int, default=int(os.environ.get("KILL_SEED", "16")))
-    args = parser.parse_args()
-    rng = random.Random(args.seed)
-    out = Path(args.out)
-    shutil.rmtree(out, ignore_errors=True)
+def chain(args, seed, rounds, out, results):
+    """One chain's rounds, one after the other on its own documents folder: each restart finds the files the
+    previous kill left."""
+    rng = random.Random(seed)
     documents = out / "documents"
     documents.mkdir(parents=True)
     env = dict(os.environ)
     env.setdefault("SDL_VIDEODRIVER", "offscreen")
     env.setdefault("SDL_AUDIODRIVER", "dummy")
-    failures = []
-    killed_in = {"start-up": 0, "run": 0, "shop": 0}
-    for round_no in range(1, args.runs + 1):
+    for round_no in rounds:
         mode = "shop" if round_no % 2 == 0 else "run"
         flow = out / "round.flow"
         flow.write_text(script(rng, FLOW_HEAD[mode]))
@@ -101,29 +95,77 @@ def main():
             if not marker.exists():
                 proc.kill()
                 proc.wait()
-                failures.append(f"round {round_no}: no start-up to the menu (exit {proc.returncode}); "
-                                f"{(out / 'round-output.txt').read_text()[-300:]}")
+                results.fail(f"round {round_no}: no start-up to the menu (exit {proc.returncode}); "
+                             f"{(out / 'round-output.txt').read_text()[-300:]}")
                 continue
             time.sleep(rng.uniform(0.0, 2.5))
         if proc.poll() is not None:
-            failures.append(f"round {round_no}: the program ended by itself (exit {proc.returncode})")
+            results.fail(f"round {round_no}: the program ended by itself (exit {proc.returncode})")
             continue
         proc.send_signal(signal.SIGKILL)
         proc.wait()
-        killed_in["start-up" if during_startup and not marker.exists() else mode] += 1
+        results.killed("start-up" if during_startup and not marker.exists() else mode)
         problems = whole(documents)
         if problems:
-            failures.append(f"round {round_no}: " + "; ".join(problems))
+            results.fail(f"round {round_no}: " + "; ".join(problems))
             shutil.copytree(documents, out / f"torn-{round_no}")
             shutil.rmtree(documents)
             documents.mkdir()
-    left = sorted(p.name for p in documents.iterdir() if p.name not in (SESSION, INVENTORY))
-    print(f"kill: {args.runs} rounds, killed during start-up {killed_in['start-up']}, from a run {killed_in['run']}, "
-          f"from the shop {killed_in['shop']}; other files left in the documents folder: {left}")
-    for f in failures:
+    results.left(sorted(p.name for p in documents.iterdir() if p.name not in (SESSION, INVENTORY)))
+
+
+class Results:
+    """What the chains found, gathered under one lock."""
+
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.failures = []
+        self.killed_in = {"start-up": 0, "run": 0, "shop": 0}
+        self.others = []
+
+    def fail(self, text):
+        with self.lock:
+            self.failures.append(text)
+
+    def killed(self, where):
+        with self.lock:
+            self.killed_in[where] += 1
+
+    def left(self, names):
+        with self.lock:
+            self.others += names
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--dogrun", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--runs", type=int, default=int(os.environ.get("KILL_RUNS", "100")))
+    parser.add_argument("--seed", type=int, default=int(os.environ.get("KILL_SEED", "16")))
+    parser.add_argument("--chains", type=int, default=4)
+    args = parser.parse_args()
+    out = Path(args.out)
+    shutil.rmtree(out, ignore_errors=True)
+    results = Results()
+    chains = max(1, min(args.chains, args.runs))
+    threads = [threading.Thread(target=chain, args=(args, args.seed * 1000 + c, range(c + 1, args.runs + 1, chains),
+                                                    out / f"chain-{c + 1}", results)) for c in range(chains)]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    killed_in = results.killed_in
+    print(f"kill: {args.runs} rounds in {chains} chains, killed during start-up {killed_in['start-up']}, from a run "
+          f"{killed_in['run']}, from the shop {killed_in['shop']}; other files left in the documents folders: "
+          f"{sorted(results.others)}")
+    for f in sorted(results.failures):
         print("FAIL " + f)
-    print(f"kill: {args.runs - len(failures)} passed, {len(failures)} failed")
-    return 1 if failures else 0
+    killed = sum(killed_in.values())
+    if killed + len(results.failures) < args.runs:
+        print(f"FAIL {args.runs} rounds asked for, {killed} kills and {len(results.failures)} failures")
+        return 1
+    print(f"kill: {args.runs - len(results.failures)} passed, {len(results.failures)} failed")
+    return 1 if results.failures else 0
 
 
 if __name__ == "__main__":
