@@ -4,18 +4,17 @@
 // on the same renderer. Prints the ratio of the medians (budget: 1.1 ×). SDL_VIDEODRIVER and
 // SDL_RENDER_DRIVER choose the renderer, as for the other benchmarks.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "DrawRecording.hpp"
 #include "core/AppController.hpp"
 #include "petShop/PetShop.hpp"
 #include "petShop/PetShopState.hpp"
@@ -34,85 +33,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct TextureDeleter {
-  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-};
-
-struct DrawRecord {
-  std::string file;  // empty: a shape or a text
-  SDL_FRect source{};
-  SDL_FRect target{};
-};
-
-// Passes everything to the window's backend and writes down the quads of the frame it is asked to record.
-class RecordingBackend final : public platform::RenderBackend {
- public:
-  RecordingBackend(std::unique_ptr<platform::RenderBackend> inner, fs::path res)
-      : inner_(std::move(inner)), res_(std::move(res)) {}
-  std::optional<platform::TextureInfo> imageTexture(const std::string& path, bool allowDouble) override {
-    auto info = inner_->imageTexture(path, allowDouble);
-    if (info) {
-      const fs::path p(path);
-      const std::string twin = (p.parent_path() / (p.stem().string() + "@2" + p.extension().string())).string();
-      files_[info->id] = {allowDouble && fs::exists(res_ / twin) ? twin : path, info->pixelWidth,
-                          info->pixelHeight};
-    }
-    return info;
-  }
-  std::optional<platform::TextureInfo> textTexture(const platform::TextStyle& s, const std::string& t) override {
-    return inner_->textTexture(s, t);
-  }
-  void collectUnusedTextures() override { inner_->collectUnusedTextures(); }
-  std::int64_t textureMemoryBytes() const override { return inner_->textureMemoryBytes(); }
-  void beginFrame(platform::Color clear) override {
-    if (recording) draws.clear();
-    inner_->beginFrame(clear);
-  }
-  void setClip(const std::optional<platform::Bounds>& r) override { inner_->setClip(r); }
-  void drawTriangles(platform::TextureId texture, const platform::Vertex* v, int n, const int* idx,
-                     int ni) override {
-    inner_->drawTriangles(texture, v, n, idx, ni);
-    if (!recording || n == 0) return;
-    const auto it = files_.find(texture);
-    const int per = n % 4 == 0 ? 4 : n;
-    for (int q = 0; q + per <= n; q += per) {
-      const platform::Vertex* v0 = v + q;
-      float x0 = v0[0].x, x1 = v0[0].x, y0 = v0[0].y, y1 = v0[0].y;
-      float u0 = v0[0].u, u1 = v0[0].u, w0 = v0[0].v, w1 = v0[0].v;
-      for (int i = 1; i < per; ++i) {
-        x0 = std::min(x0, v0[i].x), x1 = std::max(x1, v0[i].x), y0 = std::min(y0, v0[i].y);
-        y1 = std::max(y1, v0[i].y), u0 = std::min(u0, v0[i].u), u1 = std::max(u1, v0[i].u);
-        w0 = std::min(w0, v0[i].v), w1 = std::max(w1, v0[i].v);
-      }
-      DrawRecord r;
-      if (it != files_.end()) {
-        r.file = it->second.file;
-        r.source = {u0 * it->second.w, w0 * it->second.h, (u1 - u0) * it->second.w, (w1 - w0) * it->second.h};
-      }
-      r.target = {x0 * 2, y0 * 2, (x1 - x0) * 2, (y1 - y0) * 2};
-      draws.push_back(r);
-    }
-  }
-  void endFrame() override { inner_->endFrame(); }
-
-  bool recording = false;
-  std::vector<DrawRecord> draws;
-
- private:
-  struct File {
-    std::string file;
-    int w = 0, h = 0;
-  };
-  std::unique_ptr<platform::RenderBackend> inner_;
-  fs::path res_;
-  std::map<platform::TextureId, File> files_;
-};
-
-void pump() {
-  SDL_Event e;
-  while (SDL_PollEvent(&e) != 0) {
-  }
-}
+using benchdraw::DrawRecord;
+using benchdraw::pump;
+using benchdraw::RecordingBackend;
 
 // The program's start-up on the virtual clock, drawing into the window, with the shop open at its themes.
 struct ShopWorld {
@@ -146,8 +69,7 @@ struct ShopWorld {
   std::int64_t frames = 0;
   SDL_Renderer* raw = nullptr;
   std::vector<DrawRecord> recorded;
-  std::map<std::string, std::unique_ptr<SDL_Texture, TextureDeleter>> textures;
-  std::unique_ptr<SDL_Texture, TextureDeleter> plain;
+  std::unique_ptr<benchdraw::RawFrame> rawFrame;
 
  private:
   ShopWorld() {
@@ -158,7 +80,7 @@ struct ShopWorld {
     window = platform::openSdlWindow(platform::WindowOptions{.width = 960, .height = 640, .vsync = false});
     std::fprintf(stderr, "renderer: %s\n", window->rendererName().c_str());
     auto rec =
-        std::make_unique<RecordingBackend>(window->createRenderBackend(res, platform::DisplayConfig{}), res);
+        std::make_unique<RecordingBackend>(window->createRenderBackend(res, platform::DisplayConfig{}), res, 2.0);
     backend = rec.get();
     auto c = std::make_unique<platform::VirtualClock>(60.0);
     clock = c.get();
@@ -192,16 +114,7 @@ struct ShopWorld {
     backend->recording = false;
     recorded = backend->draws;
     raw = SDL_GetRenderer(SDL_GetWindowFromID(window->windowId()));
-    for (const auto& d : recorded) {
-      if (d.file.empty() || textures.count(d.file) != 0) continue;
-      SDL_Texture* t = IMG_LoadTexture(raw, (res / d.file).string().c_str());
-      if (t != nullptr) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      textures[d.file].reset(t);
-    }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
-    plain.reset(SDL_CreateTextureFromSurface(raw, s));
-    SDL_FreeSurface(s);
+    rawFrame = std::make_unique<benchdraw::RawFrame>(raw, res, recorded);
     std::fprintf(stderr, "a shop frame mid-fling draws %zu textured quads\n", recorded.size());
   }
 };
@@ -216,16 +129,7 @@ BENCHMARK(BM_ShopFrameDuringFling)->Unit(benchmark::kMillisecond);
 void BM_RawSdlSameDraws(benchmark::State& state) {
   ShopWorld& w = ShopWorld::get();
   for (auto _ : state) {
-    SDL_SetRenderDrawColor(w.raw, 0, 0, 0, 255);
-    SDL_RenderClear(w.raw);
-    for (const auto& r : w.recorded) {
-      SDL_Texture* t = r.file.empty() ? w.plain.get() : w.textures[r.file].get();
-      if (t == nullptr) t = w.plain.get();
-      const SDL_Rect src{static_cast<int>(r.source.x), static_cast<int>(r.source.y), static_cast<int>(r.source.w),
-                         static_cast<int>(r.source.h)};
-      SDL_RenderCopyF(w.raw, t, r.file.empty() ? nullptr : &src, &r.target);
-    }
-    SDL_RenderPresent(w.raw);
+    w.rawFrame->draw();
     pump();
   }
 }
