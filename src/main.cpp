@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "core/AppController.hpp"
 #include "platform/clock.hpp"
@@ -20,6 +21,7 @@
 #include "platform/sdl/sdl_input_script.hpp"
 #include "platform/sdl/sdl_shell.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "platform/social_network.hpp"
 #include "platform/viewport.hpp"
 #include "vandrel/io/ConsoleOutput.hpp"
 
@@ -37,6 +39,7 @@ constexpr const char* kUsage =
     "  --script FILE                     drive the game by a timed input script (automation; URLs are\n"
     "                                    then recorded in urls.txt of the script's output, not opened)\n"
     "  --script-out DIR                  where the script's screenshots and figures go (default: .)\n"
+    "  --refuse-logins N                 the local social network refuses the first N logins (automation)\n"
     "  --help                            this text\n";
 
 struct Options {
@@ -47,6 +50,7 @@ struct Options {
   std::filesystem::path screenshot;
   std::filesystem::path resources = DOGRUN_DEFAULT_RES_DIR;
   std::optional<std::filesystem::path> documents;
+  int refusedLogins = 0;
   bool fullscreen = false;
   std::filesystem::path script;
   std::filesystem::path scriptOut = ".";
@@ -100,6 +104,10 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& out) {
       out.script = value;
     } else if (arg == "--script-out") {
       out.scriptOut = value;
+    } else if (arg == "--refuse-logins") {
+      auto n = parseNumber<int>(value);
+      if (!n || *n < 0) return "bad login refusal count \"" + value + "\"";
+      out.refusedLogins = *n;
     } else {
       return "unknown option " + std::string(arg);
     }
@@ -147,6 +155,11 @@ int runGame(const Options& options) {
   backends.renderer = window->createRenderBackend(options.resources, viewport);
   backends.textMeasurer = window->createTextMeasurer(options.resources, viewport);
   // The game network and the social network: the local services (records in the documents folder).
+  backends.makeSocialNetwork = [refused = options.refusedLogins](const platform::ServiceContext& ctx) {
+    platform::LocalSocialNetworkOptions social;
+    social.refusedLogins = refused;
+    return platform::makeLocalSocialNetwork(ctx.files, ctx.timers, std::move(social));
+  };
 
   platform::PlatformOptions platformOptions;
   platformOptions.resourceDir = options.resources;

@@ -22,6 +22,14 @@ class LocalSocialNetwork final : public SocialNetwork {
              SocialListener listener) override {
     listener_ = std::move(listener);
     appId_ = appId;
+    if (options_.refusedLogins > 0) {
+      --options_.refusedLogins;
+      loggedIn_ = false;
+      log("Social network: login for application \"" + appId + "\" refused (" +
+          std::to_string(options_.refusedLogins) + " more refusals set).");
+      deliver({"session", "loginFailed", true, "The login was refused."});
+      return;
+    }
     loggedIn_ = true;
     std::string granted;
     for (const auto& p : permissions) granted += (granted.empty() ? "" : ", ") + p;

@@ -37,14 +37,18 @@ class SocialNetwork {
 struct LocalSocialNetworkOptions {
   // Receives the service's log lines; empty: they go to the console.
   std::function<void(const std::string&)> log;
+  // The first this many logins are refused ("loginFailed"), as when the network cannot be reached; lets a
+  // script or a test walk the game's retry path in the real program.
+  int refusedLogins = 0;
 };
 
 // The outbox in the documents folder: a JSON array of the stored requests.
 inline constexpr const char* kLocalSocialOutboxFile = ".socialOutbox.json";
 
-// Login always succeeds, as a local session. A "POST" request while logged in is appended to the outbox
-// (written atomically) and answered with a response saying it was stored locally, or with an error when the
-// outbox could not be written. Other methods, and requests without a session, are answered with an error.
+// Login succeeds, as a local session (after `refusedLogins` refusals). A "POST" request while logged in is
+// appended to the outbox (written atomically) and answered with a response saying it was stored locally, or with
+// an error when the outbox could not be written. Other methods, and requests without a session, are answered with
+// an error.
 std::unique_ptr<SocialNetwork> makeLocalSocialNetwork(Files& files, Timers& timers,
                                                       LocalSocialNetworkOptions options = {});
 

@@ -10,6 +10,7 @@ A flow's header lines start with "#!":
   #! first-start                      after the program ends, both player files are the first-start ones, byte
                                       for byte
   #! sizes 960x640 ...                the window sizes (default: both)
+  #! option --NAME [VALUE]            passed on to the program (repeatable)
   #! bench                            a measurement (bench/budgets.sh): run only when named
   #! pending REASON                   the flow waits for a screen that does not work yet: listed, not run
   #! pacing-p99 MS                    the script's pacing figures: the 99th percentile of present-to-present
@@ -83,7 +84,8 @@ class Display:
 
 def header(flow):
     out = {"profile": "desktop", "seeds": [], "first_start": False, "sizes": SIZES, "pacing": None, "lag": None,
-           "pending": None, "bench": False}
+           "pending": None, "bench": False,
+           "options": []}
     for line in flow.read_text().splitlines():
         if not line.startswith("#!"):
             continue
@@ -96,6 +98,8 @@ def header(flow):
             out["seeds"].append((words[1], HERE / words[2]))
         elif words[0] == "first-start":
             out["first_start"] = True
+        elif words[0] == "option":
+            out["options"] += words[1:]
         elif words[0] == "sizes":
             out["sizes"] = words[1:]
         elif words[0] == "bench":
@@ -138,7 +142,7 @@ def run_flow(args, display, flow, size):
     for name, source in spec["seeds"]:
         shutil.copyfile(source, documents / name)
     command = [args.dogrun, "--size", size, "--profile", spec["profile"], "--documents", str(documents),
-               "--script", str(flow), "--script-out", str(out)]
+               "--script", str(flow), "--script-out", str(out)] + spec["options"]
     try:
         done = subprocess.run(command, env=display.env, capture_output=True, text=True, timeout=args.timeout)
     except subprocess.TimeoutExpired:

@@ -23,8 +23,9 @@ const std::map<std::string, std::string> kPost{{"message", "I just ran 52.5 mete
 
 class SocialNetworkTest : public ::testing::Test {
  protected:
-  std::unique_ptr<SocialNetwork> make(Files& f) {
+  std::unique_ptr<SocialNetwork> make(Files& f, int refusedLogins = 0) {
     LocalSocialNetworkOptions options;
+    options.refusedLogins = refusedLogins;
     options.log = [this](const std::string& line) { log.push_back(line); };
     return makeLocalSocialNetwork(f, timers, options);
   }
@@ -51,6 +52,24 @@ class SocialNetworkTest : public ::testing::Test {
   std::vector<SocialEvent> events;
   std::vector<std::string> log;
 };
+
+TEST_F(SocialNetworkTest, RefusedLoginsFailUntilUsedUpAndStoreNothing) {
+  auto network = make(files, 2);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    network->login("app-1", {"publish_stream"}, listener());
+    network->request("me/feed", "POST", kPost);  // no session: refused, nothing stored
+    frame();
+  }
+  network->login("app-1", {"publish_stream"}, listener());
+  network->request("me/feed", "POST", kPost);
+  frame();
+  std::vector<std::string> seen;
+  for (const auto& e : events) seen.push_back(e.type + ":" + e.phase + (e.isError ? ":error" : ""));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"session:loginFailed:error", "request::error", "session:loginFailed:error",
+                                      "request::error", "session:login", "request:"}));
+  EXPECT_EQ(outbox().size(), 1u);
+}
 
 TEST_F(SocialNetworkTest, LocalSessionAndPostsReachTheOutboxAndSaySo) {
   auto network = make(files);
