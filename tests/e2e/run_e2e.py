@@ -19,8 +19,10 @@ A flow's header lines start with "#!":
 After every run both player files must be there and readable.
 """
 import argparse
+import concurrent.futures
 import base64
 import os
+import queue
 import shutil
 import subprocess
 import sys
@@ -180,6 +182,8 @@ def main():
     parser.add_argument("--dogrun", required=True)
     parser.add_argument("--out", required=True, help="the folder for screenshots and figures (below build/)")
     parser.add_argument("--timeout", type=int, default=180)
+    parser.add_argument("--jobs", type=int, default=int(os.environ.get("E2E_JOBS", "3")),
+                        help="flows run side by side (default: E2E_JOBS or 3)")
     parser.add_argument("--skip", action="append", default=[], help="a flow left out (repeatable)")
     parser.add_argument("flows", nargs="*", help="flow names (default: every flow in flows/)")
     args = parser.parse_args()
@@ -189,18 +193,39 @@ def main():
     else:
         flows = [f for f in flows if not header(f)["bench"]]
     flows = [f for f in flows if f.stem not in args.skip]
-    display = Display()
-    print(f"e2e: {len(flows)} flows on {display.name}", flush=True)
-    passed = failed = 0
+    runs = []
+    for flow in flows:
+        if header(flow)["pending"]:
+            print(f"pending {flow.stem}: {header(flow)['pending']}", flush=True)
+            continue
+        runs += [(flow, size) for size in header(flow)["sizes"]]
+    # One X server a worker: windows sharing a server without a window manager take the focus from each other,
+    # which the program rightly reads as the player leaving it (a suspension).
+    displays = queue.SimpleQueue()
+    started_displays = []
     try:
-        for flow in flows:
-            if header(flow)["pending"]:
-                print(f"pending {flow.stem}: {header(flow)['pending']}", flush=True)
-                continue
-            for size in header(flow)["sizes"]:
-                started = time.monotonic()
-                problems = run_flow(args, display, flow, size)
-                took = time.monotonic() - started
+        for _ in range(max(1, min(args.jobs, len(runs)))):
+            started_displays.append(Display())
+            displays.put(started_displays[-1])
+        print(f"e2e: {len(runs)} runs of {len(flows)} flows, {len(started_displays)} at a time on "
+              f"{', '.join(d.name for d in started_displays)}", flush=True)
+    except BaseException:
+        for d in started_displays:
+            d.stop()
+        raise
+    passed = failed = 0
+
+    def one(run):
+        display = displays.get()
+        try:
+            started = time.monotonic()
+            return run, run_flow(args, display, *run), time.monotonic() - started
+        finally:
+            displays.put(display)
+
+    try:
+        with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
+            for (flow, size), problems, took in pool.map(one, runs):
                 if problems:
                     failed += 1
                     print(f"FAIL {flow.stem} {size} ({took:.1f} s)", flush=True)
@@ -210,7 +235,8 @@ def main():
                     passed += 1
                     print(f"ok   {flow.stem} {size} ({took:.1f} s)", flush=True)
     finally:
-        display.stop()
+        for d in started_displays:
+            d.stop()
     print(f"e2e: {passed} passed, {failed} failed")
     return 1 if failed or not passed else 0
 

@@ -1,8 +1,9 @@
 // The random-play soak: the whole game on the headless driver, a seeded "monkey" tapping, holding, swiping,
-// pressing back and suspending at random over whatever screen is up, for a span of frames (DOGRUN_SOAK_FRAMES;
-// an hour of game time is 216000). No exception (a contract error included) may escape, the player's files must
-// be readable whenever they are looked at, and what the program retains must stay flat: the scene graph's
-// objects, the running sprites and the heap, sampled on the way, may not grow from the first half to the second.
+// aiming at the buttons shown, pressing back and suspending at random over whatever screen is up, for a span of
+// frames (DOGRUN_SOAK_FRAMES; an hour of game time is 216000). No exception (a contract error included) may
+// escape, the player's files must be readable whenever they are looked at, and what the program retains must stay
+// flat: the scene graph's objects, the running sprites and the heap, sampled on the way, may not grow from the
+// first half to the second.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,7 +22,11 @@
 #include "petShop/PetShopState.hpp"
 #include "platform/base64.hpp"
 #include "platform/display.hpp"
+#include "platform/headless/recording_audio_device.hpp"
+#include "platform/headless/recording_game_network.hpp"
+#include "platform/headless/recording_social_network.hpp"
 #include "platform/sprite.hpp"
+#include "screens/ScreenController.hpp"
 #include "support/headless_driver.hpp"
 #include "vandrel/io/ConsoleOutput.hpp"
 
@@ -104,14 +110,33 @@ TEST(Soak, RandomPlayOverEveryScreenKeepsTheFilesWholeAndTheMemoryFlat) {
   };
 
   std::vector<Sample> samples;
+  std::map<std::string, int> visits;  // actions taken on each screen
   std::int64_t done = 0, nextSample = frames / 20, nextFileCheck = 600;
   auto frameCount = [&] { return static_cast<std::int64_t>(driver.now() * 60 / 1000.0 + 0.5); };
   const std::int64_t start = frameCount();
   while ((done = frameCount() - start) < frames) {
     const int action = pick(0, 99);
     try {
-      if (action < 40) {
+      if (action < 25) {
         const auto p = anywhere();
+        driver.tap(p.x, p.y);
+      } else if (action < 40) {
+        // A player aims at what is there to press: the centre of a shown named object that takes touches.
+        std::vector<platform::Point> targets;
+        for (const auto& object :
+             driver.findAll([](const platform::DisplayObject& o) { return !o.name().empty(); })) {
+          if (!driver.isShown(*object)) continue;
+          platform::Point centre;
+          try {
+            centre = testsupport::HeadlessDriver::centreOf(*object);
+          } catch (const std::exception&) {
+            continue;  // an empty group has no centre
+          }
+          if (driver.takerAt(centre)) targets.push_back(centre);
+        }
+        const auto p = targets.empty()
+                           ? anywhere()
+                           : targets[static_cast<std::size_t>(pick(0, static_cast<int>(targets.size()) - 1))];
         driver.tap(p.x, p.y);
       } else if (action < 50) {
         const auto p = anywhere();
@@ -130,6 +155,10 @@ TEST(Soak, RandomPlayOverEveryScreenKeepsTheFilesWholeAndTheMemoryFlat) {
     } catch (const std::exception& e) {
       FAIL() << "after " << done << " frames: " << e.what();
     }
+    if (const auto& screenController = AppController::screenController;
+        screenController && !screenController->history().entries().empty()) {
+      ++visits[std::string(screenNameText(screenController->history().entries().back().name))];
+    }
     if (done >= nextFileCheck) {
       nextFileCheck += 600;
       const std::string problem = playerFilesProblem(driver.documentsDir());
@@ -137,6 +166,10 @@ TEST(Soak, RandomPlayOverEveryScreenKeepsTheFilesWholeAndTheMemoryFlat) {
     }
     if (done >= nextSample) {
       nextSample += frames / 20;
+      // What the recording backends keep of every call is the harness's, not the game's.
+      driver.audioDevice().clearCalls();
+      if (auto* network = driver.gameNetwork()) network->clear();
+      if (auto* network = driver.socialNetwork()) network->clear();
       const auto& stage = driver.platform().stage();
       samples.push_back({countObjects(stage) + countObjects(stage.overlay()),
                          driver.platform().sprites().registeredCount(), heapInUse()});
@@ -161,11 +194,13 @@ TEST(Soak, RandomPlayOverEveryScreenKeepsTheFilesWholeAndTheMemoryFlat) {
   for (const Sample& s : samples)
     trail +=
         std::to_string(s.objects) + "/" + std::to_string(s.sprites) + "/" + std::to_string(s.heap / 1024) + "K ";
-  std::printf("soak: %lld frames, %lld log lines, samples (objects/sprites/heap): %s\n",
-              static_cast<long long>(done), static_cast<long long>(logLines), trail.c_str());
+  std::string where;
+  for (const auto& [name, count] : visits) where += name + " " + std::to_string(count) + ", ";
+  std::printf("soak: %lld frames, %lld log lines, actions by screen: %s samples (objects/sprites/heap): %s\n",
+              static_cast<long long>(done), static_cast<long long>(logLines), where.c_str(), trail.c_str());
   EXPECT_LE(most(half, samples.end(), objects), most(samples.begin(), half, objects) * 3 / 2 + 200) << trail;
   EXPECT_LE(most(half, samples.end(), sprites), most(samples.begin(), half, sprites) * 3 / 2 + 20) << trail;
-  EXPECT_LE(most(half, samples.end(), heap), most(samples.begin(), half, heap) * 5 / 4 + (8 << 20)) << trail;
+  EXPECT_LE(most(half, samples.end(), heap), most(samples.begin(), half, heap) * 5 / 4 + (1 << 20)) << trail;
   AppController::reset();
   vandrel::ConsoleOutput::swapSink(previousSink);
 }
