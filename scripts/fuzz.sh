@@ -38,20 +38,44 @@ large_seeds() {
 
 artifacts=build/fuzz/artifacts
 mkdir -p "$artifacts"
-for target in "${targets[@]}"; do
-  work="build/fuzz/corpus-run/$target"
+# The targets run side by side (FUZZ_JOBS at a time, default: half the processors), each for its full time.
+run_target() {
+  local target=$1 work="build/fuzz/corpus-run/$1" log="$artifacts/$1.log"
   rm -rf "$work"
   mkdir -p "$work"
   cp fuzz/corpus/"$target"/* "$work"/
   case "$xml_targets" in *" $target "*) large_seeds "$work" ;; esac
-  echo "== fuzz_$target for ${seconds}s"
-  log="$artifacts/$target.log"
-  if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  if ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       "build/fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len="$max_len" -len_control=0 -timeout=30 \
       -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/$target-" "$work" >"$log" 2>&1; then
+    echo ok >"$artifacts/$target.status"
+  else
+    echo failed >"$artifacts/$target.status"
+  fi
+}
+jobs=${FUZZ_JOBS:-$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))}
+echo "== ${#targets[@]} fuzz targets for ${seconds}s each, $jobs at a time"
+running=0
+for target in "${targets[@]}"; do
+  rm -f "$artifacts/$target.status"
+  run_target "$target" &
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+done
+wait
+failed=0
+for target in "${targets[@]}"; do
+  log="$artifacts/$target.log"
+  if [ "$(cat "$artifacts/$target.status" 2>/dev/null)" != ok ]; then
     tail -n 60 "$log" >&2
     echo "fuzz_$target failed; its log and the failing input are in $artifacts" >&2
-    exit 1
+    failed=1
+    continue
   fi
+  echo "== fuzz_$target"
   grep -E "^(Done|stat::number_of_executed_units|#[0-9]+.*DONE)" "$log" || tail -n 3 "$log"
 done
+exit "$failed"
