@@ -1,16 +1,34 @@
 #pragma once
-// What the drawn-frame benchmarks share: a render backend that passes everything to the window's backend and
-// writes down the textured quads of the frames it is asked to record, and a raw SDL loop drawing those quads
-// with plain SDL calls on the same renderer, the reference the scene graph's frames are measured against.
+// What the drawn-frame benchmarks share.
+//
+//  - RecordingBackend passes everything to the window's backend and, while recording, writes down each batch it
+//    is given: its texture, its vertices and indices as SDL takes them, the clip in force, the clear colour.
+//    One frame is kept; its buffers are reused from frame to frame.
+//  - RawFrame draws such a frame again with plain SDL calls on the same renderer: the same textures (loaded
+//    with plain SDL, same blend and scale mode), the same clips, one SDL_RenderGeometry per batch. It is the
+//    reference the scene graph's frames are measured against: the same draw calls and state, nothing else.
+//  - finishFrame() ends a frame of either side alike: it waits for the renderer to have drawn it (a software
+//    GL driver otherwise queues frames without bound, and the time of a frame would be that of queueing its
+//    commands), then presents.
+//  - PairedFrames times the two sides alternately, frame by frame in the same benchmark, so that other load on
+//    the machine reaches both alike; printRatio() prints every benchmark's comparison in one form:
+//      "<what>: median X ms, raw SDL loop Y ms, ratio Z x (budget 1.1 x; R repetitions, A-B x)"
+//    (bench/budgets_table.py reads these lines).
 #include <SDL.h>
 #include <SDL_image.h>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/render_backend.hpp"
@@ -19,124 +37,327 @@ namespace benchdraw {
 
 namespace fs = std::filesystem;
 
+constexpr double kBudget = 1.1;
+
 struct TextureDeleter {
   void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 };
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
-// What one drawn frame asked for: each textured draw's file (or text), its texture's corner coordinates
-// and its place on screen; the raw loop draws the same with plain SDL calls.
-struct DrawRecord {
-  std::string file;  // empty: a coloured shape or a text
-  SDL_FRect source{};
-  SDL_FRect target{};
+// One backend call of a recorded frame.
+struct Batch {
+  platform::TextureId texture = 0;  // the backend's id; 0: plain coloured triangles
+  std::optional<SDL_Rect> clip;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;  // empty: the vertices three by three
 };
 
-// Passes everything to the window's backend and writes down the draws of the frames it is asked to record.
+// The file (or the text's size) behind a texture id of the backend.
+struct TextureSource {
+  std::string file;  // empty: a text, drawn from a white texture of its size
+  int width = 0, height = 0;
+};
+
+struct RecordedFrame {
+  SDL_Color clear{0, 0, 0, 255};
+  std::vector<Batch> batches;  // the first `count` hold this frame; the rest are kept for their buffers
+  std::size_t count = 0;
+  [[nodiscard]] std::size_t quads() const {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < count; ++i) n += batches[i].vertices.size() / 4;
+    return n;
+  }
+};
+
+// The backend's pixel rectangle of a clip (its edges rounded to the nearest pixel, as the SDL backend does).
+inline SDL_Rect toPixels(const platform::Bounds& b) {
+  const long x0 = std::lround(b.xMin), y0 = std::lround(b.yMin), x1 = std::lround(b.xMax),
+             y1 = std::lround(b.yMax);
+  return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+}
+
+// Passes everything to the window's backend and writes down the frames drawn while `recording` is set.
 class RecordingBackend final : public platform::RenderBackend {
  public:
-  RecordingBackend(std::unique_ptr<platform::RenderBackend> inner, fs::path res, double scale)
-      : inner_(std::move(inner)), res_(std::move(res)), scale_(scale) {}
+  RecordingBackend(std::unique_ptr<platform::RenderBackend> inner, fs::path res)
+      : inner_(std::move(inner)), res_(std::move(res)) {}
+
   std::optional<platform::TextureInfo> imageTexture(const std::string& path, bool allowDouble) override {
     auto info = inner_->imageTexture(path, allowDouble);
-    if (info) {
+    if (info && sources_.find(info->id) == sources_.end()) {
+      // The file the backend loaded: its "@2" twin when the twin has the size the backend reports.
       const fs::path p(path);
       const std::string twin = (p.parent_path() / (p.stem().string() + "@2" + p.extension().string())).string();
-      files_[info->id] = {allowDouble && fs::exists(res_ / twin) ? twin : path, info->pixelWidth,
-                          info->pixelHeight};
+      std::string file = path;
+      if (allowDouble && fs::exists(res_ / twin)) {
+        int w = 0, h = 0;
+        if (SDL_Surface* s = IMG_Load((res_ / twin).string().c_str())) {
+          w = s->w, h = s->h;
+          SDL_FreeSurface(s);
+        }
+        if (w == info->pixelWidth && h == info->pixelHeight) file = twin;
+      }
+      sources_[info->id] = {file, info->pixelWidth, info->pixelHeight};
     }
     return info;
   }
   std::optional<platform::TextureInfo> textTexture(const platform::TextStyle& s, const std::string& t) override {
-    return inner_->textTexture(s, t);
+    auto info = inner_->textTexture(s, t);
+    if (info) sources_.try_emplace(info->id, TextureSource{"", info->pixelWidth, info->pixelHeight});
+    return info;
   }
   void collectUnusedTextures() override { inner_->collectUnusedTextures(); }
   std::int64_t textureMemoryBytes() const override { return inner_->textureMemoryBytes(); }
+  std::uint64_t textureGeneration() const override { return inner_->textureGeneration(); }
   void beginFrame(platform::Color clear) override {
-    if (recording) draws.clear();
     inner_->beginFrame(clear);
+    if (!recording) return;
+    const platform::VertexColor c = platform::toVertexColor(clear);
+    frame_.clear = {c.r, c.g, c.b, 255};
+    frame_.count = 0;
+    clip_.reset();
   }
-  void setClip(const std::optional<platform::Bounds>& r) override { inner_->setClip(r); }
+  platform::Affine contentToTarget() const override { return inner_->contentToTarget(); }
+  void setClip(const std::optional<platform::Bounds>& r) override {
+    inner_->setClip(r);
+    if (r) {
+      clip_ = toPixels(*r);
+    } else {
+      clip_.reset();
+    }
+  }
   void drawTriangles(platform::TextureId texture, const platform::Vertex* v, int n, const int* idx,
                      int ni) override {
     inner_->drawTriangles(texture, v, n, idx, ni);
-    if (!recording || n == 0) return;
-    // The scene graph batches the quads of one texture into one list: one record per quad of four vertices.
-    const auto it = files_.find(texture);
-    const int per = n % 4 == 0 ? 4 : n;
-    for (int q = 0; q + per <= n; q += per) {
-      const platform::Vertex* v0 = v + q;
-      float x0 = v0[0].x, x1 = v0[0].x, y0 = v0[0].y, y1 = v0[0].y;
-      float u0 = v0[0].u, u1 = v0[0].u, w0 = v0[0].v, w1 = v0[0].v;
-      for (int i = 1; i < per; ++i) {
-        x0 = std::min(x0, v0[i].x), x1 = std::max(x1, v0[i].x), y0 = std::min(y0, v0[i].y);
-        y1 = std::max(y1, v0[i].y), u0 = std::min(u0, v0[i].u), u1 = std::max(u1, v0[i].u);
-        w0 = std::min(w0, v0[i].v), w1 = std::max(w1, v0[i].v);
-      }
-      DrawRecord r;
-      if (it != files_.end()) {
-        r.file = it->second.file;
-        r.source = {u0 * it->second.w, w0 * it->second.h, (u1 - u0) * it->second.w, (w1 - w0) * it->second.h};
-      }
-      const auto s = static_cast<float>(scale_);
-      r.target = {x0 * s, y0 * s, (x1 - x0) * s, (y1 - y0) * s};
-      draws.push_back(r);
+    if (!recording || n <= 0 || (clip_ && (clip_->w <= 0 || clip_->h <= 0))) return;
+    if (frame_.count == frame_.batches.size()) frame_.batches.emplace_back();
+    Batch& b = frame_.batches[frame_.count++];
+    b.texture = texture;
+    b.clip = clip_;
+    const auto* sdl = reinterpret_cast<const SDL_Vertex*>(v);  // the same layout (checked by the backend)
+    b.vertices.assign(sdl, sdl + n);
+    if (idx != nullptr) {
+      b.indices.assign(idx, idx + ni);
+    } else {
+      b.indices.clear();
     }
   }
   void endFrame() override { inner_->endFrame(); }
+  [[nodiscard]] platform::RenderBackend& inner() { return *inner_; }
 
   bool recording = false;
-  std::vector<DrawRecord> draws;
+  [[nodiscard]] const RecordedFrame& frame() const { return frame_; }
+  [[nodiscard]] const TextureSource* source(platform::TextureId id) const {
+    const auto it = sources_.find(id);
+    return it == sources_.end() ? nullptr : &it->second;
+  }
 
  private:
-  struct File {
-    std::string file;
-    int w = 0, h = 0;
-  };
   std::unique_ptr<platform::RenderBackend> inner_;
   fs::path res_;
-  double scale_;
-  std::map<platform::TextureId, File> files_;
+  std::unordered_map<platform::TextureId, TextureSource> sources_;
+  RecordedFrame frame_;
+  std::optional<SDL_Rect> clip_;
 };
 
-// The recorded quads' textures loaded with plain SDL, and a white texture for shapes and texts.
-struct RawFrame {
-  RawFrame(SDL_Renderer* renderer, const fs::path& res, std::vector<DrawRecord> recorded)
-      : raw(renderer), frame(std::move(recorded)) {
-    for (const auto& d : frame) {
-      if (d.file.empty() || textures.count(d.file)) continue;
-      SDL_Texture* t = IMG_LoadTexture(raw, (res / d.file).string().c_str());
-      if (t != nullptr) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      textures[d.file].reset(t);
+// Draws a recorded frame with plain SDL calls on `renderer`; its textures are its own, loaded with plain SDL.
+class RawFrame {
+ public:
+  RawFrame(SDL_Renderer* renderer, fs::path res) : raw_(renderer), res_(std::move(res)) {}
+
+  // Takes a copy of `recorded` and makes the textures it draws with that are not there yet (not timed: the
+  // scene graph's side made its textures before too). Textures unused for a while are dropped.
+  void prepare(const RecordedFrame& recorded, const RecordingBackend& backend) {
+    frame_.clear = recorded.clear;
+    frame_.count = recorded.count;
+    if (frame_.batches.size() < recorded.count) frame_.batches.resize(recorded.count);
+    ++generation_;
+    for (std::size_t i = 0; i < recorded.count; ++i) {
+      const Batch& from = recorded.batches[i];
+      Batch& to = frame_.batches[i];
+      to.texture = from.texture;
+      to.clip = from.clip;
+      to.vertices.assign(from.vertices.begin(), from.vertices.end());
+      to.indices.assign(from.indices.begin(), from.indices.end());
+      if (from.texture == 0) continue;
+      auto& t = textures_[from.texture];
+      t.lastUsed = generation_;
+      if (t.texture) continue;
+      const TextureSource* src = backend.source(from.texture);
+      if (src == nullptr) continue;  // not drawn by the backend either
+      t.texture = makeTexture(*src);
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
-    plain.reset(SDL_CreateTextureFromSurface(raw, s));
-    SDL_FreeSurface(s);
+    for (auto it = textures_.begin(); it != textures_.end();) {
+      it = generation_ - it->second.lastUsed > 180 ? textures_.erase(it) : std::next(it);
+    }
   }
-  // Clears, draws every quad and presents.
+
+  // Clears and draws every batch (not presented: see finishFrame()).
   void draw() {
-    SDL_SetRenderDrawColor(raw, 0, 0, 0, 255);
-    SDL_RenderClear(raw);
-    for (const auto& r : frame) {
-      SDL_Texture* t = r.file.empty() ? plain.get() : textures[r.file].get();
-      if (t == nullptr) t = plain.get();
-      const SDL_Rect src{static_cast<int>(r.source.x), static_cast<int>(r.source.y), static_cast<int>(r.source.w),
-                         static_cast<int>(r.source.h)};
-      SDL_RenderCopyF(raw, t, r.file.empty() ? nullptr : &src, &r.target);
+    SDL_RenderSetClipRect(raw_, nullptr);
+    SDL_SetRenderDrawColor(raw_, frame_.clear.r, frame_.clear.g, frame_.clear.b, 255);
+    SDL_RenderClear(raw_);
+    const SDL_Rect* clip = nullptr;
+    for (std::size_t i = 0; i < frame_.count; ++i) {
+      const Batch& b = frame_.batches[i];
+      const SDL_Rect* want = b.clip ? &*b.clip : nullptr;
+      if (want != clip && (want == nullptr || clip == nullptr || !SDL_RectEquals(want, clip))) {
+        SDL_RenderSetClipRect(raw_, want);
+        clip = want;
+      }
+      SDL_Texture* t = nullptr;
+      if (b.texture != 0) {
+        const auto it = textures_.find(b.texture);
+        if (it == textures_.end() || !it->second.texture) continue;
+        t = it->second.texture.get();
+      }
+      SDL_RenderGeometry(raw_, t, b.vertices.data(), static_cast<int>(b.vertices.size()),
+                         b.indices.empty() ? nullptr : b.indices.data(), static_cast<int>(b.indices.size()));
     }
-    SDL_RenderPresent(raw);
+    if (clip != nullptr) SDL_RenderSetClipRect(raw_, nullptr);
   }
 
-  SDL_Renderer* raw;
-  std::vector<DrawRecord> frame;
-  std::map<std::string, std::unique_ptr<SDL_Texture, TextureDeleter>> textures;
-  std::unique_ptr<SDL_Texture, TextureDeleter> plain;
+  [[nodiscard]] const RecordedFrame& frame() const { return frame_; }
+
+ private:
+  struct Texture {
+    TexturePtr texture;
+    std::uint64_t lastUsed = 0;
+  };
+  TexturePtr makeTexture(const TextureSource& src) {
+    SDL_Texture* t = nullptr;
+    if (!src.file.empty()) {
+      t = IMG_LoadTexture(raw_, (res_ / src.file).string().c_str());
+    } else {
+      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, src.width), std::max(1, src.height), 32,
+                                                      SDL_PIXELFORMAT_ARGB8888);
+      SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+      t = SDL_CreateTextureFromSurface(raw_, s);
+      SDL_FreeSurface(s);
+    }
+    if (t != nullptr) {
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    return TexturePtr(t);
+  }
+
+  SDL_Renderer* raw_;
+  fs::path res_;
+  RecordedFrame frame_;
+  std::unordered_map<platform::TextureId, Texture> textures_;
+  std::uint64_t generation_ = 0;
 };
+
+// Waits until `renderer` has drawn everything asked of it (reading back a pixel cannot be answered before),
+// then presents.
+inline void finishFrame(SDL_Renderer* renderer) {
+  Uint32 pixel = 0;
+  const SDL_Rect one{0, 0, 1, 1};
+  SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+  SDL_RenderPresent(renderer);
+}
 
 inline void pump() {
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0) {
   }
 }
+
+inline double median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const std::size_t h = v.size() / 2;
+  return v.size() % 2 == 1 ? v[h] : (v[h - 1] + v[h]) / 2;
+}
+
+// Frame times of the scene graph's side and the raw loop's, per repetition, in milliseconds.
+class PairedFrames {
+ public:
+  // Runs the benchmark's loop (manual time): each iteration times one frame of each side, in turns first, so
+  // that neither always follows the other. `afterOurs` runs untimed after each frame of ours (taking its
+  // recorded frame for the raw loop's next, planning the next input).
+  template <class Ours, class Raw, class AfterOurs>
+  void run(benchmark::State& state, Ours&& ours, Raw&& raw, AfterOurs&& afterOurs) {
+    ours_.emplace_back();
+    raw_.emplace_back();
+    bool oursFirst = true;
+    for (auto _ : state) {
+      double o = 0, r = 0;
+      if (oursFirst) {
+        o = timed(ours);
+        afterOurs();
+        r = timed(raw);
+      } else {
+        r = timed(raw);
+        o = timed(ours);
+        afterOurs();
+      }
+      oursFirst = !oursFirst;
+      ours_.back().push_back(o);
+      raw_.back().push_back(r);
+      state.SetIterationTime((o + r) / 1e3);
+    }
+    state.counters["oursMs"] = median(ours_.back());
+    state.counters["rawMs"] = median(raw_.back());
+    // Google Benchmark first runs the loop with fewer iterations to find how many it needs; the repetitions
+    // proper all have the count found, the last one's.
+    const std::size_t n = ours_.back().size();
+    for (std::size_t i = ours_.size() - 1; i-- > 0;) {
+      if (ours_[i].size() != n) {
+        ours_.erase(ours_.begin(), ours_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        raw_.erase(raw_.begin(), raw_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        break;
+      }
+    }
+  }
+
+  [[nodiscard]] bool empty() const { return ours_.empty() || ours_.front().empty(); }
+
+  // The line every drawn-frame benchmark ends with: the medians of the repetitions' median frame times, and
+  // the median of the repetitions' ratios with their range.
+  void printRatio(const std::string& what) const {
+    if (empty()) return;
+    std::vector<double> o, r, q;
+    for (std::size_t i = 0; i < ours_.size(); ++i) {
+      o.push_back(median(ours_[i]));
+      r.push_back(median(raw_[i]));
+      q.push_back(o.back() / r.back());
+    }
+    std::printf(
+        "%s: median %.3f ms, raw SDL loop %.3f ms, ratio %.3f x (budget %.1f x; %zu repetitions, %.3f-%.3f x)\n",
+        what.c_str(), median(o), median(r), median(q), kBudget, q.size(), *std::min_element(q.begin(), q.end()),
+        *std::max_element(q.begin(), q.end()));
+  }
+
+ private:
+  template <class F>
+  static double timed(F& f) {
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  }
+  std::vector<std::vector<double>> ours_, raw_;
+};
+
+// Google Benchmark's arguments with five repetitions unless the caller chose their number.
+class Arguments {
+ public:
+  Arguments(int argc, char** argv, const char* defaultRepetitions = "--benchmark_repetitions=5")
+      : args_(argv, argv + argc), repetitions_(defaultRepetitions) {
+    bool chosen = false;
+    for (int i = 1; i < argc; ++i)
+      chosen = chosen || std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0;
+    if (!chosen) args_.push_back(repetitions_.data());
+    count_ = static_cast<int>(args_.size());
+  }
+  int& argc() { return count_; }
+  char** argv() { return args_.data(); }
+
+ private:
+  std::vector<char*> args_;
+  std::string repetitions_;
+  int count_ = 0;
+};
 
 }  // namespace benchdraw

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The budget table of bench/budgets.sh, read from the outputs it keeps in its folder (the argument)."""
-import json, re, sys, platform, os
+import re, sys, platform, os
 from pathlib import Path
 out = Path(sys.argv[1])
 rows = []
@@ -9,19 +9,6 @@ def add(name, figure, budget, ok):
 def text(name):
     p = out / (name + ".txt")
     return re.sub(r"\x1b\[[0-9;]*m", "", p.read_text()) if p.exists() else ""
-def medians(name):
-    p = out / (name + ".json")
-    if not p.exists():
-        return {}, ""
-    data = json.loads(p.read_text())
-    res = {}
-    for b in data["benchmarks"]:
-        if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
-            continue
-        key = b.get("run_name", b["name"])
-        mult = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}[b.get("time_unit", "ns")]
-        res.setdefault(key, b["real_time"] * mult)
-    return res, data.get("context", {}).get("host_name", "")
 
 s = text("startup_bench")
 m = re.search(r"about ([\d.]+) ms .*at most ([\d.]+) ms", s)
@@ -32,26 +19,15 @@ r = text("run_bench")
 m = re.search(r"run frame logic: median ([\d.]+) ms", r)
 if m:
     add("frame logic of a run (median)", f"{m.group(1)} ms", "< 0.1 ms", float(m.group(1)) < 0.1)
-rm, _ = medians("run_bench")
-drawn = next((v for k, v in rm.items() if k.startswith("BM_RunFrameDrawn")), None)
-raw = next((v for k, v in rm.items() if k.startswith("BM_RawSdlSameDraws")), None)
-if drawn and raw:
-    add("drawn run frame / raw SDL loop", f"{drawn:.3f} / {raw:.3f} ms = {drawn / raw:.3f}x", "<= 1.1x",
-        drawn / raw <= 1.1)
+# Every drawn-frame comparison prints one line: "<what>: median X ms, raw SDL loop Y ms, ratio Z x (budget ...)".
 for name in sorted(p.stem for p in out.glob("*_bench.txt")):
-    if name in ("startup_bench", "run_bench", "scene_bench"):
-        continue
     for line in text(name).splitlines():
-        mm = re.search(r"ratio ([\d.]+)", line)
+        mm = re.match(r"(.+?): median ([\d.]+) ms, raw SDL loop ([\d.]+) ms, ratio ([\d.]+) x \(budget ([\d.]+) x; (.*)\)",
+                      line)
         if mm:
-            label, _, rest = line.partition(":")
-            figure = re.sub(r"\s*\((budget|target)[^)]*\)", "", rest).strip()
-            add(label.strip(), figure, "<= 1.1x", float(mm.group(1)) <= 1.1)
-sc = text("scene_bench")
-for line in sc.splitlines():
-    mm = re.match(r"\s*(\d+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)x", line)
-    if mm:
-        add(f"scene graph, {mm.group(1)} sprites / raw SDL", f"{mm.group(4)}x", "<= 1.1x", float(mm.group(4)) <= 1.1)
+            label = mm.group(1) + " / raw SDL loop"
+            figure = f"{mm.group(2)} / {mm.group(3)} ms = {mm.group(4)}x ({mm.group(6)})"
+            add(label, figure, f"<= {mm.group(5)}x", float(mm.group(4)) <= float(mm.group(5)))
 m = re.search(r"peak resident memory: ([\d.]+) MB after the first minute, ([\d.]+) MB after an hour", r)
 if m:
     grow = float(m.group(2)) - float(m.group(1))
@@ -74,7 +50,7 @@ if lag.exists():
     lags = [float(line.split()[1]) for line in lag.read_text().splitlines()]
     add("click event to the present showing the jump", ", ".join(f"{v:.1f}" for v in lags) + " ms",
         "in that frame", "did not leave" not in text("pacing_run"))
-renderer = re.search(r"renderer: (\S+)", sc)
+renderer = re.search(r"renderer: (\S+)", text("scene_bench"))
 print()
 print(f"machine: {platform.node()}, {os.cpu_count()} processors, {platform.platform()}; "
       f"video driver {os.environ.get('SDL_VIDEODRIVER', 'x11')}; renderer {renderer.group(1) if renderer else '?'}")

@@ -1,9 +1,10 @@
 // A drawn frame of the dog carousel during a fling, on the SDL renderer, against a raw SDL loop that draws the
-// same textures at the same places; and the frame's logic alone (slide, culling, the screen's button swap).
+// frame the scene graph drew last with the same draw calls on the same renderer (see DrawRecording.hpp); and the
+// frame's logic alone (slide, culling, the screen's button swap).
 //
 // The game starts up as the program does (menu, then the dog selection); a fling from card to card is kept
-// going, turning back at either end, so every frame moves the strip. The ratio of the medians is printed at
-// the end (the drawn-frame budget of the run, 1.1 ×, is the yardstick).
+// going, turning back at either end, so every frame moves the strip. The two kinds of frame alternate; the
+// ratio of the medians is printed at the end (budget 1.1 ×).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -88,6 +89,7 @@ struct FlingWorld {
   platform::VirtualClock* clock = nullptr;
   std::unique_ptr<platform::Platform> p;
   int direction = 1;
+  SDL_Renderer* renderer = nullptr;
   std::unique_ptr<benchdraw::RawFrame> raw;
 
  private:
@@ -96,7 +98,7 @@ struct FlingWorld {
     window = platform::openSdlWindow(platform::WindowOptions{.width = 960, .height = 640, .vsync = false});
     std::fprintf(stderr, "renderer: %s\n", window->rendererName().c_str());
     auto rec = std::make_unique<benchdraw::RecordingBackend>(
-        window->createRenderBackend(res, platform::DisplayConfig{}), res, 2);
+        window->createRenderBackend(res, platform::DisplayConfig{}), res);
     backend = rec.get();
     auto c = std::make_unique<platform::VirtualClock>(60.0);
     clock = c.get();
@@ -122,17 +124,19 @@ struct FlingWorld {
            0) {
       frame();
     }
+    renderer = SDL_GetRenderer(SDL_GetWindowFromID(window->windowId()));
+    raw = std::make_unique<benchdraw::RawFrame>(renderer, res);
     backend->recording = true;
     p->draw();
-    window->present();
-    backend->recording = false;
-    raw = std::make_unique<benchdraw::RawFrame>(SDL_GetRenderer(SDL_GetWindowFromID(window->windowId())), res,
-                                                backend->draws);
-    std::fprintf(stderr, "a carousel frame mid-fling draws %zu textured quads\n", raw->frame.size());
+    benchdraw::finishFrame(renderer);
+    raw->prepare(backend->frame(), *backend);
+    std::fprintf(stderr, "a carousel frame mid-fling draws %zu batches, %zu quads\n", backend->frame().count,
+                 backend->frame().quads());
   }
 };
 
-std::vector<double> g_logic, g_drawn, g_raw;
+std::vector<double> g_logic;
+benchdraw::PairedFrames g_pairs;
 
 double millisSince(std::chrono::steady_clock::time_point t0) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -149,57 +153,39 @@ void BM_CarouselFrameLogic(benchmark::State& state) {
     g_logic.push_back(ms);
   }
 }
-BENCHMARK(BM_CarouselFrameLogic)->UseManualTime()->Iterations(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CarouselFrameLogic)->UseManualTime()->Iterations(5000)->Repetitions(1)->Unit(benchmark::kMicrosecond);
 
-// The frame as the game draws it: logic, then the scene graph through the SDL backend, presented.
-void BM_CarouselFrameDrawn(benchmark::State& state) {
+// The frame as the game draws it (logic, then the scene graph through the SDL backend, presented) and the raw
+// loop's frame, alternately.
+void BM_CarouselFrameDrawnVsRawSdl(benchmark::State& state) {
   FlingWorld& w = FlingWorld::get();
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    w.frame();
-    w.p->draw();
-    w.window->present();
-    benchdraw::pump();
-    const double ms = millisSince(t0);
-    state.SetIterationTime(ms / 1e3);
-    g_drawn.push_back(ms);
-  }
-  state.counters["draws"] = static_cast<double>(w.raw->frame.size());
+  g_pairs.run(
+      state,
+      [&] {
+        w.frame();
+        w.p->draw();
+        benchdraw::finishFrame(w.renderer);
+        benchdraw::pump();
+      },
+      [&] {
+        w.raw->draw();
+        benchdraw::finishFrame(w.renderer);
+        benchdraw::pump();
+      },
+      [&] { w.raw->prepare(w.backend->frame(), *w.backend); });
+  state.counters["batches"] = static_cast<double>(w.raw->frame().count);
 }
-BENCHMARK(BM_CarouselFrameDrawn)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// The recorded frame's textures at their places with plain SDL calls.
-void BM_RawSdlSameDraws(benchmark::State& state) {
-  FlingWorld& w = FlingWorld::get();
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    w.raw->draw();
-    benchdraw::pump();
-    const double ms = millisSince(t0);
-    state.SetIterationTime(ms / 1e3);
-    g_raw.push_back(ms);
-  }
-}
-BENCHMARK(BM_RawSdlSameDraws)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
+BENCHMARK(BM_CarouselFrameDrawnVsRawSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  benchdraw::Arguments args(argc, argv);
+  benchmark::Initialize(&args.argc(), args.argv());
+  if (benchmark::ReportUnrecognizedArguments(args.argc(), args.argv())) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (!g_logic.empty()) std::printf("carousel frame logic: median %.4f ms\n", median(g_logic));
-  if (!g_drawn.empty() && !g_raw.empty()) {
-    const double drawn = median(g_drawn), raw = median(g_raw);
-    std::printf(
-        "carousel frame drawn mid-fling: median %.3f ms, raw SDL loop %.3f ms, ratio %.3f x (budget 1.1 x)\n",
-        drawn, raw, drawn / raw);
-  }
+  if (!g_logic.empty()) std::printf("carousel frame logic: median %.4f ms\n", benchdraw::median(g_logic));
+  g_pairs.printRatio("carousel frame drawn mid-fling");
   return 0;
 }

@@ -1,9 +1,9 @@
 // A menu frame drawn: the started game's first screen (the main menu) drawn by the scene graph through the SDL
-// backend, against a raw SDL loop that draws the same textured quads at the same places with plain SDL calls on
-// the same renderer. Each frame steps the platform (timers, transitions, frame listeners), draws and presents
-// (vsync off). The two kinds of frame alternate, so a change of load on the machine reaches both alike. The
-// window uses SDL's default renderer, as the game does; SDL_VIDEODRIVER chooses the video driver. At the end it
-// prints both medians and their ratio (target: within 1.1 ×).
+// backend, against a raw SDL loop that draws the frame the scene graph drew last with the same draw calls on the
+// same renderer (see DrawRecording.hpp). Each frame of ours steps the platform (timers, transitions, frame
+// listeners), draws and presents (vsync off). The two kinds of frame alternate, so a change of load on the
+// machine reaches both alike. The window uses SDL's default renderer, as the game does; SDL_VIDEODRIVER chooses
+// the video driver. At the end it prints both medians and their ratio (target: within 1.1 ×).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -51,6 +51,7 @@ struct MenuWorld {
   benchdraw::RecordingBackend* backend = nullptr;
   platform::VirtualClock* clock = nullptr;
   std::unique_ptr<platform::Platform> p;
+  SDL_Renderer* renderer = nullptr;
   std::unique_ptr<benchdraw::RawFrame> raw;
   bool isMenu = false;
 
@@ -62,7 +63,7 @@ struct MenuWorld {
     window = platform::openSdlWindow(platform::WindowOptions{.width = 960, .height = 640, .vsync = false});
     std::fprintf(stderr, "renderer: %s\n", window->rendererName().c_str());
     auto rec = std::make_unique<benchdraw::RecordingBackend>(
-        window->createRenderBackend(res, platform::DisplayConfig{}), res, 2);
+        window->createRenderBackend(res, platform::DisplayConfig{}), res);
     backend = rec.get();
     auto c = std::make_unique<platform::VirtualClock>(60.0);
     clock = c.get();
@@ -83,69 +84,53 @@ struct MenuWorld {
     for (int i = 0; i < 60; ++i) frame();
     isMenu = std::dynamic_pointer_cast<game::MenuScreen>(game::AppController::screenController->currentScreen()) !=
              nullptr;
+    renderer = SDL_GetRenderer(SDL_GetWindowFromID(window->windowId()));
+    raw = std::make_unique<benchdraw::RawFrame>(renderer, res);
     backend->recording = true;
     p->draw();
-    window->present();
-    backend->recording = false;
-    raw = std::make_unique<benchdraw::RawFrame>(SDL_GetRenderer(SDL_GetWindowFromID(window->windowId())), res,
-                                                backend->draws);
-    std::fprintf(stderr, "a menu frame draws %zu textured quads\n", raw->frame.size());
+    benchdraw::finishFrame(renderer);
+    raw->prepare(backend->frame(), *backend);
+    std::fprintf(stderr, "a menu frame draws %zu batches, %zu quads\n", backend->frame().count,
+                 backend->frame().quads());
   }
 };
 
-std::vector<double> g_menu, g_raw;
+benchdraw::PairedFrames g_pairs;
 
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-double ms(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
-  return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-// One menu frame as the game draws it (step, draw, present), then the raw SDL loop's frame of the same draws,
-// alternately, so that both see the same load on the machine; the iteration time is the pair's.
-void BM_MenuFrameThenRawFrame(benchmark::State& state) {
+// One menu frame as the game draws it (step, draw, present) and one of the raw SDL loop's, alternately.
+void BM_MenuFrameVsRawSdl(benchmark::State& state) {
   MenuWorld& w = MenuWorld::get();
   if (!w.isMenu) {
     state.SkipWithError("the first screen is not the menu");
     return;
   }
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    w.frame();
-    w.p->draw();
-    w.window->present();
-    benchdraw::pump();
-    const auto t1 = std::chrono::steady_clock::now();
-    w.raw->draw();
-    benchdraw::pump();
-    const auto t2 = std::chrono::steady_clock::now();
-    g_menu.push_back(ms(t0, t1));
-    g_raw.push_back(ms(t1, t2));
-    state.SetIterationTime(ms(t0, t2) / 1000);
-  }
-  state.counters["draws"] = static_cast<double>(w.raw->frame.size());
-  state.counters["menuMedianMs"] = median(g_menu);
-  state.counters["rawMedianMs"] = median(g_raw);
+  g_pairs.run(
+      state,
+      [&] {
+        w.frame();
+        w.p->draw();
+        benchdraw::finishFrame(w.renderer);
+        benchdraw::pump();
+      },
+      [&] {
+        w.raw->draw();
+        benchdraw::finishFrame(w.renderer);
+        benchdraw::pump();
+      },
+      [&] { w.raw->prepare(w.backend->frame(), *w.backend); });
+  state.counters["batches"] = static_cast<double>(w.raw->frame().count);
 }
-BENCHMARK(BM_MenuFrameThenRawFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_MenuFrameVsRawSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
   vandrel::ScopedConsoleCapture quiet;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchdraw::Arguments args(argc, argv);
+  benchmark::Initialize(&args.argc(), args.argv());
+  if (benchmark::ReportUnrecognizedArguments(args.argc(), args.argv())) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  const double menu = median(g_menu);
-  const double raw = median(g_raw);
-  if (menu > 0 && raw > 0) {
-    std::printf("menu frame drawn: median %.3f ms; raw SDL, same draws: median %.3f ms; ratio %.3f (target 1.1)\n",
-                menu, raw, menu / raw);
-  }
+  g_pairs.printRatio("menu frame drawn");
   return 0;
 }

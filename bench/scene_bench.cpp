@@ -1,17 +1,20 @@
-// Per-frame cost of the scene graph and the SDL renderer against a raw SDL loop drawing the same texture with
+// Per-frame cost of the scene graph and the SDL renderer against a raw SDL loop drawing the same sprites with
 // the same renderer in the same process, and the scene graph's own overhead over a backend that draws nothing.
 //
 // The reference scene: 960 × 640 pixels, sprites of 64 × 64 pixels from one texture with linear filtering, each
-// turned by its own angle and drawn at its own alpha, all of them moved and turned every frame; each frame is
-// drawn and presented (vsync off). The window uses SDL's default renderer, as
-// the game does; SDL_VIDEODRIVER and SDL_RENDER_DRIVER choose another. Unless told otherwise it runs ten
-// repetitions, interleaved at random, and at the end prints the ratio of each scene graph median to its raw
-// twin's (target: within 1.1 ×) as a table and the traversal cost (target: under 0.2 ms for 500 objects).
+// turned by its own angle and drawn at its own alpha, all of them moved and turned every frame. The raw loop
+// computes the same corners itself and draws them as the scene graph's batch is drawn, in one
+// SDL_RenderGeometry call; both sides end their frames alike (benchdraw::finishFrame: drawn to the end, then
+// presented, vsync off) and alternate frame by frame. The window uses SDL's default renderer, as the game does;
+// SDL_VIDEODRIVER and SDL_RENDER_DRIVER choose another. Five repetitions unless told otherwise; at the end it
+// prints each count's ratio of the medians (budget: 1.1 ×) and the traversal cost (target: under 0.2 ms for
+// 500 objects).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "DrawRecording.hpp"
 #include "platform/display.hpp"
 #include "platform/scene_renderer.hpp"
 #include "platform/sdl/sdl_window.hpp"
@@ -100,63 +104,95 @@ struct Video {
   }
 };
 
-void pump() {
-  SDL_Event e;
-  while (SDL_PollEvent(&e) != 0) {
-  }
-}
+using benchdraw::pump;
 
-void BM_SceneGraphSdl(benchmark::State& state) {
-  Video& video = Video::get();
-  const int count = static_cast<int>(state.range(0));
-  const auto base = positions(count);
-  auto stage = platform::Stage::create();
-  std::vector<std::shared_ptr<platform::Image>> images;
-  for (int i = 0; i < count; ++i) {
-    images.push_back(platform::Image::create(kTexture, kSpriteSize, kSpriteSize));
-    images.back()->setAlpha(alphaOf(i));
-    stage->insert(images.back());
-  }
-  platform::SceneRenderer renderer;
-  std::int64_t frame = 0;
-  for (auto _ : state) {
+// The stage of `count` images of the sprite texture, and each frame's moves.
+struct SpriteScene {
+  explicit SpriteScene(int count) : base(positions(count)), stage(platform::Stage::create()) {
     for (int i = 0; i < count; ++i) {
+      images.push_back(platform::Image::create(kTexture, kSpriteSize, kSpriteSize));
+      images.back()->setAlpha(alphaOf(i));
+      stage->insert(images.back());
+    }
+  }
+  void move(std::int64_t frame) {
+    for (int i = 0; i < static_cast<int>(images.size()); ++i) {
       const Position p = moved(base[i], i, frame);
       images[i]->setX(p.x);
       images[i]->setY(p.y);
       images[i]->setRotation(angleOf(i, frame));
     }
-    renderer.render(*stage, *video.backend, platform::Color{0, 0, 0, 1});
-    video.window->present();
-    pump();
-    ++frame;
   }
-}
+  std::vector<Position> base;
+  std::shared_ptr<platform::Stage> stage;
+  std::vector<std::shared_ptr<platform::Image>> images;
+};
 
-void BM_RawSdl(benchmark::State& state) {
+// What a hand-written SDL loop does for the same sprites: each sprite's corners turned and placed, its alpha in
+// the vertex colour, and all of them drawn in one SDL_RenderGeometry call, as the scene graph's batch is.
+struct RawSprites {
+  explicit RawSprites(int count) : base(positions(count)), vertices(static_cast<std::size_t>(count) * 4) {
+    for (int i = 0; i < count; ++i) {
+      for (const int k : {0, 1, 2, 0, 2, 3}) indices.push_back(i * 4 + k);
+    }
+  }
+  void draw(SDL_Renderer* raw, SDL_Texture* texture, std::int64_t frame) {
+    const float half = static_cast<float>(kSpriteSize);  // pixels: content units at scale 2, halved
+    const float corners[4][2] = {{-half, -half}, {half, -half}, {half, half}, {-half, half}};
+    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < static_cast<int>(base.size()); ++i) {
+      const Position p = moved(base[i], i, frame);
+      const double turn = angleOf(i, frame) * M_PI / 180;
+      const auto c = static_cast<float>(std::cos(turn)), s = static_cast<float>(std::sin(turn));
+      const auto x = static_cast<float>(p.x * 2), y = static_cast<float>(p.y * 2);
+      const SDL_Color color{255, 255, 255, static_cast<Uint8>(alphaOf(i) * 255 + 0.5)};
+      for (int k = 0; k < 4; ++k) {
+        SDL_Vertex& v = vertices[static_cast<std::size_t>(i) * 4 + k];
+        v.position = {x + c * corners[k][0] - s * corners[k][1], y + s * corners[k][0] + c * corners[k][1]};
+        v.color = color;
+        v.tex_coord = {uv[k][0], uv[k][1]};
+      }
+    }
+    SDL_SetRenderDrawColor(raw, 0, 0, 0, 255);
+    SDL_RenderClear(raw);
+    SDL_RenderGeometry(raw, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+  }
+  std::vector<Position> base;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+};
+
+std::map<int, benchdraw::PairedFrames> g_pairs;
+
+// A frame of the scene graph through the SDL backend and a frame of the raw loop, alternately; both presented
+// alike (vsync off), each sprite moved and turned every frame.
+void BM_SceneGraphVsRawSdl(benchmark::State& state) {
   Video& video = Video::get();
   const int count = static_cast<int>(state.range(0));
-  const auto base = positions(count);
-  const float size = static_cast<float>(kSpriteSize * 2);
-  std::int64_t frame = 0;
-  for (auto _ : state) {
-    SDL_SetRenderDrawColor(video.raw, 0, 0, 0, 255);
-    SDL_RenderClear(video.raw);
-    for (int i = 0; i < count; ++i) {
-      const Position p = moved(base[i], i, frame);
-      const SDL_FRect dst{static_cast<float>(p.x * 2) - size / 2, static_cast<float>(p.y * 2) - size / 2, size,
-                          size};
-      SDL_SetTextureAlphaMod(video.rawTexture.get(), static_cast<Uint8>(alphaOf(i) * 255 + 0.5));
-      SDL_RenderCopyExF(video.raw, video.rawTexture.get(), nullptr, &dst, angleOf(i, frame), nullptr,
-                        SDL_FLIP_NONE);
-    }
-    SDL_RenderPresent(video.raw);
-    pump();
-    ++frame;
-  }
+  SpriteScene scene(count);
+  RawSprites sprites(count);
+  platform::SceneRenderer renderer;
+  std::int64_t ourFrame = 0, rawFrame = 0;
+  g_pairs[count].run(
+      state,
+      [&] {
+        scene.move(ourFrame++);
+        renderer.render(*scene.stage, *video.backend, platform::Color{0, 0, 0, 1});
+        benchdraw::finishFrame(video.raw);
+        pump();
+      },
+      [&] {
+        sprites.draw(video.raw, video.rawTexture.get(), rawFrame++);
+        benchdraw::finishFrame(video.raw);
+        pump();
+      },
+      [] {});
 }
 
 // Draws nothing: what is left is the traversal, the transforms and the vertex work of the scene graph.
+std::vector<double> g_nullFrames;
+
 class NullBackend final : public platform::RenderBackend {
  public:
   std::optional<platform::TextureInfo> imageTexture(const std::string&, bool) override {
@@ -176,102 +212,42 @@ class NullBackend final : public platform::RenderBackend {
 };
 
 void BM_SceneGraphNullBackend(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  const auto base = positions(count);
   NullBackend backend;
-  auto stage = platform::Stage::create();
-  std::vector<std::shared_ptr<platform::Image>> images;
-  for (int i = 0; i < count; ++i) {
-    images.push_back(platform::Image::create(kTexture, kSpriteSize, kSpriteSize));
-    images.back()->setAlpha(alphaOf(i));
-    stage->insert(images.back());
-  }
+  SpriteScene scene(static_cast<int>(state.range(0)));
   platform::SceneRenderer renderer;
   std::int64_t frame = 0;
+  const auto t0 = std::chrono::steady_clock::now();
   for (auto _ : state) {
-    for (int i = 0; i < count; ++i) {
-      const Position p = moved(base[i], i, frame);
-      images[i]->setX(p.x);
-      images[i]->setY(p.y);
-      images[i]->setRotation(angleOf(i, frame));
-    }
-    renderer.render(*stage, backend, platform::Color{0, 0, 0, 1});
-    ++frame;
+    scene.move(frame++);
+    renderer.render(*scene.stage, backend, platform::Color{0, 0, 0, 1});
   }
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - t0;
+  if (frame > 0) g_nullFrames.push_back(took.count() / static_cast<double>(frame));  // a repetition's mean
 }
 
-BENCHMARK(BM_SceneGraphSdl)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSdl)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneGraphVsRawSdl)
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(2000)
+    ->UseManualTime()
+    ->MinTime(1.0)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneGraphNullBackend)->Arg(500)->Unit(benchmark::kMillisecond);
-
-// The console report, then the ratios of the pairs it saw.
-class RatioReporter final : public benchmark::ConsoleReporter {
- public:
-  RatioReporter(OutputOptions options, std::string rendererName)
-      : ConsoleReporter(options), rendererName_(std::move(rendererName)) {}
-
-  // The median of the repetitions (a single run counts as its own median).
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& r : runs) {
-      if (r.error_occurred) continue;
-      const std::string name = r.run_name.str();
-      if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
-        medians_[name] = r.GetAdjustedRealTime();
-      } else if (r.run_type == Run::RT_Iteration) {
-        samples_[name].push_back(r.GetAdjustedRealTime());
-      }
-    }
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    for (auto& [name, values] : samples_) {
-      if (medians_.count(name) == 0 && values.size() == 1) medians_[name] = values.front();
-    }
-    auto& times_ = medians_;
-    std::printf("\nrenderer: %s; medians, ms per frame\n", rendererName_.c_str());
-    std::printf("%8s  %12s  %12s  %8s\n", "sprites", "scene graph", "raw SDL", "ratio");
-    for (const char* n : {"100", "500", "2000"}) {
-      const auto scene = times_.find(std::string("BM_SceneGraphSdl/") + n);
-      const auto raw = times_.find(std::string("BM_RawSdl/") + n);
-      if (scene == times_.end() || raw == times_.end() || raw->second <= 0) continue;
-      std::printf("%8s  %12.3f  %12.3f  %7.3fx%s\n", n, scene->second, raw->second, scene->second / raw->second,
-                  scene->second / raw->second <= 1.1 ? "" : "  (over the 1.1x budget)");
-    }
-    if (auto it = times_.find("BM_SceneGraphNullBackend/500"); it != times_.end()) {
-      std::printf("scene graph overhead, 500 objects: %.4f ms (target < 0.2 ms)\n", it->second);
-    }
-  }
-
- private:
-  std::string rendererName_;
-  std::map<std::string, std::vector<double>> samples_;
-  std::map<std::string, double> medians_;  // in each run's time unit (ms here)
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Repetitions interleaved at random by default: other load on the machine then hits both loops alike, and
-  // the ratios compare medians.
-  std::vector<char*> args(argv, argv + argc);
-  std::string repetitions = "--benchmark_repetitions=10",
-              interleave = "--benchmark_enable_random_interleaving=true",
-              aggregates = "--benchmark_report_aggregates_only=true";
-  bool chosen = false;
-  for (int i = 1; i < argc; ++i) chosen = chosen || std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0;
-  if (!chosen) {
-    args.push_back(repetitions.data());
-    args.push_back(interleave.data());
-    args.push_back(aggregates.data());
+  benchdraw::Arguments args(argc, argv);
+  benchmark::Initialize(&args.argc(), args.argv());
+  if (benchmark::ReportUnrecognizedArguments(args.argc(), args.argv())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  std::printf("\nrenderer: %s\n", Video::get().window->rendererName().c_str());
+  for (const auto& [count, pairs] : g_pairs) {
+    pairs.printRatio("scene graph, " + std::to_string(count) + " sprites");
   }
-  int count = static_cast<int>(args.size());
-  benchmark::Initialize(&count, args.data());
-  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-  RatioReporter reporter(isatty(fileno(stdout)) != 0 ? benchmark::ConsoleReporter::OO_Defaults
-                                                     : benchmark::ConsoleReporter::OO_Tabular,
-                         Video::get().window->rendererName());
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  if (!g_nullFrames.empty()) {
+    std::printf("scene graph overhead, 500 objects: %.4f ms (target < 0.2 ms)\n", benchdraw::median(g_nullFrames));
+  }
   benchmark::Shutdown();
   return 0;
 }

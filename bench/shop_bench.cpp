@@ -1,8 +1,9 @@
 // A pet-shop frame during a fling: the themes strip of the shop screen kept gliding by a fling every half
 // second, each frame stepped (timers, transitions, the strip's motion and scrollbar) and drawn through the SDL
-// backend and presented (vsync off), against a raw SDL loop that draws the same textures at the same places
-// on the same renderer. Prints the ratio of the medians (budget: 1.1 ×). SDL_VIDEODRIVER and
-// SDL_RENDER_DRIVER choose the renderer, as for the other benchmarks.
+// backend and presented (vsync off), against a raw SDL loop that draws the frame the scene graph drew last with
+// the same draw calls on the same renderer (see DrawRecording.hpp); the two kinds of frame alternate. Prints the
+// ratio of the medians (budget: 1.1 ×). SDL_VIDEODRIVER and SDL_RENDER_DRIVER choose the renderer, as for the
+// other benchmarks.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -33,7 +34,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using benchdraw::DrawRecord;
 using benchdraw::pump;
 using benchdraw::RecordingBackend;
 
@@ -57,7 +57,7 @@ struct ShopWorld {
     clock->advanceFrames(1);
     p->step();
     p->draw();
-    window->present();
+    benchdraw::finishFrame(renderer);
     pump();
   }
 
@@ -67,9 +67,8 @@ struct ShopWorld {
   platform::VirtualClock* clock = nullptr;
   std::unique_ptr<platform::Platform> p;
   std::int64_t frames = 0;
-  SDL_Renderer* raw = nullptr;
-  std::vector<DrawRecord> recorded;
-  std::unique_ptr<benchdraw::RawFrame> rawFrame;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<benchdraw::RawFrame> raw;
 
  private:
   ShopWorld() {
@@ -79,8 +78,9 @@ struct ShopWorld {
     fs::create_directories(documents);
     window = platform::openSdlWindow(platform::WindowOptions{.width = 960, .height = 640, .vsync = false});
     std::fprintf(stderr, "renderer: %s\n", window->rendererName().c_str());
+    renderer = SDL_GetRenderer(SDL_GetWindowFromID(window->windowId()));
     auto rec =
-        std::make_unique<RecordingBackend>(window->createRenderBackend(res, platform::DisplayConfig{}), res, 2.0);
+        std::make_unique<RecordingBackend>(window->createRenderBackend(res, platform::DisplayConfig{}), res);
     backend = rec.get();
     auto c = std::make_unique<platform::VirtualClock>(60.0);
     clock = c.get();
@@ -109,65 +109,41 @@ struct ShopWorld {
     for (int i = 0; i < 3; ++i) frame();
     // Record a frame in the middle of the first glide.
     for (int i = 0; i < 8; ++i) frame();
+    raw = std::make_unique<benchdraw::RawFrame>(renderer, res);
     backend->recording = true;
     frame();
-    backend->recording = false;
-    recorded = backend->draws;
-    raw = SDL_GetRenderer(SDL_GetWindowFromID(window->windowId()));
-    rawFrame = std::make_unique<benchdraw::RawFrame>(raw, res, recorded);
-    std::fprintf(stderr, "a shop frame mid-fling draws %zu textured quads\n", recorded.size());
+    raw->prepare(backend->frame(), *backend);
+    std::fprintf(stderr, "a shop frame mid-fling draws %zu batches, %zu quads\n", backend->frame().count,
+                 backend->frame().quads());
   }
 };
 
-void BM_ShopFrameDuringFling(benchmark::State& state) {
+benchdraw::PairedFrames g_pairs;
+
+// A shop frame (step, draw, present) and one of the raw SDL loop's, alternately.
+void BM_ShopFrameVsRawSdl(benchmark::State& state) {
   ShopWorld& w = ShopWorld::get();
-  for (auto _ : state) w.frame();
-  state.counters["draws"] = static_cast<double>(w.recorded.size());
+  g_pairs.run(
+      state, [&] { w.frame(); },
+      [&] {
+        w.raw->draw();
+        benchdraw::finishFrame(w.renderer);
+        pump();
+      },
+      [&] { w.raw->prepare(w.backend->frame(), *w.backend); });
+  state.counters["batches"] = static_cast<double>(w.raw->frame().count);
 }
-BENCHMARK(BM_ShopFrameDuringFling)->Unit(benchmark::kMillisecond);
-
-void BM_RawSdlSameDraws(benchmark::State& state) {
-  ShopWorld& w = ShopWorld::get();
-  for (auto _ : state) {
-    w.rawFrame->draw();
-    pump();
-  }
-}
-BENCHMARK(BM_RawSdlSameDraws)->Unit(benchmark::kMillisecond);
-
-// Keeps each repetition's time per iteration, to print the ratio of the medians at the end.
-class RatioReporter final : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Iteration) continue;
-      const double ms = r.GetAdjustedRealTime();
-      if (r.benchmark_name().find("BM_ShopFrameDuringFling") != std::string::npos) shop.push_back(ms);
-      if (r.benchmark_name().find("BM_RawSdlSameDraws") != std::string::npos) raw.push_back(ms);
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::vector<double> shop, raw;
-};
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
+BENCHMARK(BM_ShopFrameVsRawSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchdraw::Arguments args(argc, argv);
+  benchmark::Initialize(&args.argc(), args.argv());
+  if (benchmark::ReportUnrecognizedArguments(args.argc(), args.argv())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  const double shop = median(reporter.shop), raw = median(reporter.raw);
-  if (shop > 0 && raw > 0) {
-    std::printf("shop frame during a fling: median %.3f ms, raw SDL loop %.3f ms, ratio %.2f x (budget 1.1 x)\n",
-                shop, raw, shop / raw);
-  }
+  g_pairs.printRatio("shop frame during a fling");
   game::AppController::reset();
   return 0;
 }

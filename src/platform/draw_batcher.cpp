@@ -55,14 +55,17 @@ int DrawBatcher::reserve(TextureId texture, int vertexCount) {
 
 void DrawBatcher::drawQuad(const TextureInfo& texture, const Bounds& r, const Bounds& uv, const Affine& world,
                            Color color) {
-  const int base = reserve(texture.id, 4);
+  // The most drawn shape: its vertices are appended as they are computed, not default-made and then written.
+  if (texture.id != batchTexture_ && !vertices_.empty()) flush();
+  batchTexture_ = texture.id;
+  const int base = static_cast<int>(vertices_.size());
   const VertexColor c = toVertexColor(color);
-  Vertex* v = vertices_.data() + base;
-  v[0] = mapped(world, r.xMin, r.yMin, c, uv.xMin, uv.yMin);
-  v[1] = mapped(world, r.xMax, r.yMin, c, uv.xMax, uv.yMin);
-  v[2] = mapped(world, r.xMax, r.yMax, c, uv.xMax, uv.yMax);
-  v[3] = mapped(world, r.xMin, r.yMax, c, uv.xMin, uv.yMax);
-  indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  vertices_.push_back(mapped(world, r.xMin, r.yMin, c, uv.xMin, uv.yMin));
+  vertices_.push_back(mapped(world, r.xMax, r.yMin, c, uv.xMax, uv.yMin));
+  vertices_.push_back(mapped(world, r.xMax, r.yMax, c, uv.xMax, uv.yMax));
+  vertices_.push_back(mapped(world, r.xMin, r.yMax, c, uv.xMin, uv.yMax));
+  const int quad[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+  indices_.insert(indices_.end(), quad, quad + 6);
 }
 
 void DrawBatcher::drawColoredTriangles(const Point* localVertices, int vertexCount, const int* indices,
