@@ -35,7 +35,8 @@ rm -rf "$out/documents"
   --documents "$out/documents" --script "$script" --script-out "$out" >"$out/dogrun.txt" 2>&1
 
 echo "== smoothness and input lag in the real window (a minute of running; Xvfb of its own, else offscreen)"
-python3 tests/e2e/run_e2e.py --dogrun build/release/src/dogrun --out "$out/e2e" 14_pacing >"$out/pacing_run.txt" 2>&1 ||
+python3 tests/e2e/run_e2e.py --dogrun build/release/src/dogrun --out "$out/e2e" 14_pacing 13_input_lag \
+  >"$out/pacing_run.txt" 2>&1 ||
   true  # the figures are judged in the table below
 
 echo "== the asset tool, into a fresh folder"

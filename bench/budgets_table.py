@@ -45,11 +45,14 @@ if pacing.exists():
     mode = "vsync" if fig["vsync"] == "1" and fig["refresh_hz"] not in ("0", "") else "precise timer"
     add("present-to-present, a minute of running, p99", f"{p99:.2f} ms (median {float(fig['median_ms']):.2f} ms, "
         f"{fig['renderer']}, paced by {mode})", "<= 20 ms", p99 <= 20)
-lag = out / "e2e" / "14_pacing-960x640" / "lag.txt"
-if lag.exists():
-    lags = [float(line.split()[1]) for line in lag.read_text().splitlines()]
-    add("click event to the present showing the jump", ", ".join(f"{v:.1f}" for v in lags) + " ms",
-        "in that frame", "did not leave" not in text("pacing_run"))
+for flow in sorted((out / "e2e").glob("1[34]_*-*")):
+    lag = flow / "lag.txt"
+    if lag.exists():
+        lags = [float(line.split()[1]) for line in lag.read_text().splitlines()]
+        size = flow.name.rsplit("-", 1)[1]
+        add(f"click event to the present showing the jump ({flow.name.split('_')[0]}, {size})",
+            ", ".join(f"{v:.1f}" for v in lags) + " ms", "in that frame",
+            "did not leave" not in (flow / "output.txt").read_text(errors="replace"))
 renderer = re.search(r"renderer: (\S+)", text("scene_bench"))
 print()
 print(f"machine: {platform.node()}, {os.cpu_count()} processors, {platform.platform()}; "

@@ -5,6 +5,8 @@
 #include "core/AppController.hpp"
 #include "platform/data_modules.hpp"
 #include "platform/platform.hpp"
+#include "platform/render_backend.hpp"
+#include "platform/runtime.hpp"
 #include "platform/sprite.hpp"
 #include "platform/sprite_set.hpp"
 #include "platform/sprite_sheet.hpp"
@@ -63,9 +65,25 @@ void TrackSpriteLoader::preloadGraphics(const std::map<std::string, TrackObjectD
     if (!def.primitive || !def.graphics.hasSheet()) continue;
     load(*def.graphics.spriteSheetFilePath, *def.graphics.spriteSheetFileName, *def.graphics.spriteSheetFileType);
   }
+  platform::Platform& platform = platform::current();
+  if (!graphics_ || platform.renderer() == nullptr) return;
+  keptPictures_.clear();
+  for (const auto& [name, sheet] : cache_) {
+    if (!sheet->disposed()) keptPictures_.push_back(sheet->imagePath());
+  }
+  // As the sprites ask for them: the sheet's own file, its frame table describing exactly that one.
+  auto ask = [this] {
+    if (platform::RenderBackend* renderer = platform::current().renderer()) {
+      for (const std::string& path : keptPictures_) renderer->imageTexture(path, false);
+    }
+  };
+  ask();
+  keeping_ = platform.runtime().addFrameListener([ask](const platform::FrameEvent&) { ask(); });
 }
 
 void TrackSpriteLoader::disposeGraphics(const std::map<std::string, TrackObjectDef>& objects) {
+  keeping_.cancel();
+  keptPictures_.clear();
   for (const auto& [name, def] : objects) {
     if (!def.primitive || !def.graphics.hasSheet()) continue;
     const auto it = cache_.find(dataName(*def.graphics.spriteSheetFilePath, *def.graphics.spriteSheetFileName));

@@ -5,8 +5,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/TrackConfig.hpp"
+#include "platform/handle.hpp"
 #include "platform/types.hpp"
 
 namespace platform {
@@ -33,9 +35,12 @@ class TrackSpriteLoader final {
 
   TrackSprite getSprite(const std::optional<std::string>& frame, const std::string& folder,
                         const std::string& baseName, const std::string& extension);
-  // Loads the sheet of every primitive object with a complete sheet reference.
+  // Loads the sheet of every primitive object with a complete sheet reference. With graphics, the sheets'
+  // pictures are decoded now too (behind the loading screen), and asked for every frame from then on, so that
+  // the renderer keeps them for the run: the first obstacle of a run would otherwise decode a large picture in
+  // the frame it comes into view.
   void preloadGraphics(const std::map<std::string, TrackObjectDef>& objects);
-  // Frees each such sheet that is loaded, once.
+  // Frees each such sheet that is loaded, once; its picture is no longer kept.
   void disposeGraphics(const std::map<std::string, TrackObjectDef>& objects);
 
   [[nodiscard]] std::size_t loadedSheets() const { return cache_.size(); }
@@ -55,6 +60,8 @@ class TrackSpriteLoader final {
   bool outline_;
   std::map<std::string, std::shared_ptr<platform::SpriteSheet>> cache_;
   std::map<std::string, Record> records_;
+  std::vector<std::string> keptPictures_;
+  platform::Handle keeping_;  // the per-frame request that keeps them
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 // sprite loader's cache, and the distance sign's label placement.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "RecordingRunServices.hpp"
 #include "game/DistanceMark.hpp"
 #include "game/ThemeAttributes.hpp"
@@ -51,6 +53,68 @@ TEST(TrackObjects, BoxesPicturesAndTheSharedSheets) {
   const TrackSprite nothing = none.getSprite(std::nullopt, "graphics/trackThemes/medieval/", "ss_tiles", "png");
   EXPECT_FALSE(nothing.sprite);
   EXPECT_EQ(nothing.size, (platform::Size{0, 0}));
+}
+
+// Counts the pictures asked for, frame by frame, and forgets one left unasked for a frame, as a window's
+// renderer drops an unused texture (only sooner).
+class PictureRequests final : public platform::RenderBackend {
+ public:
+  std::map<std::string, int>& asked;  // by path
+  std::map<std::string, int>& decoded;
+  PictureRequests(std::map<std::string, int>& asked, std::map<std::string, int>& decoded)
+      : asked(asked), decoded(decoded) {}
+
+  std::optional<platform::TextureInfo> imageTexture(const std::string& path, bool) override {
+    if (!resident_.contains(path)) ++decoded[path];
+    resident_[path] = true;
+    ++asked[path];
+    return platform::TextureInfo{1, 64, 64};
+  }
+  std::optional<platform::TextureInfo> textTexture(const platform::TextStyle&, const std::string&) override {
+    return std::nullopt;
+  }
+  void collectUnusedTextures() override {
+    std::erase_if(resident_, [](const auto& entry) { return !entry.second; });
+    for (auto& [path, used] : resident_) used = false;
+  }
+  [[nodiscard]] std::int64_t textureMemoryBytes() const override { return 0; }
+  void beginFrame(platform::Color) override {}
+  void setClip(const std::optional<platform::Bounds>&) override {}
+  void drawTriangles(platform::TextureId, const platform::Vertex*, int, const int*, int) override {}
+  void endFrame() override {}
+
+ private:
+  std::map<std::string, bool> resident_;  // path → asked for since the last collection
+};
+
+TEST(TrackObjects, PreloadedSheetsAreDecodedBeforeTheRunAndKeptUntilDisposed) {
+  std::map<std::string, int> asked, decoded;
+  testsupport::DriverOptions options;
+  options.makeRenderer = [&] { return std::make_unique<PictureRequests>(asked, decoded); };
+  testsupport::HeadlessDriver driver(options);
+  const TrackConfig config = TrackConfig::fromJson(driver.platform().data().require("tracks.medieval"));
+  const std::string objects = "graphics/trackThemes/medieval/ss_objects@2.png";
+  const std::string tiles = "graphics/trackThemes/medieval/ss_tiles@2.png";
+  TrackSpriteLoader loader;
+  loader.preloadGraphics(config.objects);
+  EXPECT_EQ(decoded[objects], 1) << "decoded while loading, before any frame";
+  EXPECT_EQ(decoded[tiles], 1);
+
+  asked.clear();
+  driver.runFrames(600);  // ten seconds in which no object of the sheet is shown
+  EXPECT_EQ(decoded[objects], 1) << "kept: not decoded again when the first obstacle comes";
+  EXPECT_GE(asked[objects], 600) << "asked for every frame";
+
+  loader.disposeGraphics(config.objects);
+  asked.clear();
+  driver.runFrames(2);
+  EXPECT_EQ(asked.count(objects), 0u) << "no longer kept once the run's sheets are freed";
+
+  TrackSpriteLoader bare(false);
+  bare.preloadGraphics(config.objects);
+  driver.runFrames(1);
+  EXPECT_EQ(asked.count(objects), 0u) << "graphics off: nothing to keep";
+  EXPECT_EQ(decoded[objects], 1);
 }
 
 TEST(TrackObjects, DoubleResolutionGivesTheSameOffsetsAndSizes) {

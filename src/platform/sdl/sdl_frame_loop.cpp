@@ -2,14 +2,35 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 
 #include "platform/runtime.hpp"
 #include "platform/viewport.hpp"
 
 namespace platform {
+
+FramePacer::FramePacer(std::uint64_t frequency, double fps)
+    : period_(static_cast<std::uint64_t>(std::llround(static_cast<double>(frequency) / fps))) {}
+
+void FramePacer::start(std::uint64_t now) { deadline_ = now + period_; }
+
+void FramePacer::release(std::uint64_t now) {
+  deadline_ = now > deadline_ + period_ ? now + period_ : deadline_ + period_;
+}
+
+bool FramePacer::presentedUnderVsync(std::uint64_t presented) {
+  const bool shortPresent = lastPresent_ != 0 && presented - lastPresent_ < period_ * 3 / 4;
+  lastPresent_ = presented;
+  shortPresents_ = shortPresent ? shortPresents_ + 1 : 0;
+  if (shortPresents_ <= 10) return false;
+  start(presented);
+  return true;
+}
+
 namespace {
 
 constexpr int kTouchId = 1;
@@ -34,17 +55,14 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
     SdlFrameObserver* observer = options_.observer.get();
     runtime.injectSystem(SystemEventType::Start);
     const double fps = platform.viewport().config().fps > 0 ? platform.viewport().config().fps : 60;
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const auto period = static_cast<Uint64>(static_cast<double>(frequency) / fps);
+    FramePacer pacer(SDL_GetPerformanceFrequency(), fps);
     const int refresh = window_.refreshRate();
     pacing_ = window_.vsyncActive() && refresh > 0 && std::abs(refresh - fps) <= 1 ? FramePacing::Vsync
                                                                                    : FramePacing::Timer;
     // Paced by the timer, a vsync the display cannot be trusted with must not hold present() as well: two
     // clocks out of step would now and then cost a whole frame.
     if (pacing_ == FramePacing::Timer && window_.vsyncActive()) window_.setVsync(false);
-    Uint64 deadline = SDL_GetPerformanceCounter() + period;
-    Uint64 lastPresent = 0;
-    int shortPresents = 0;  // vsync presents that came back well inside a period
+    pacer.start(SDL_GetPerformanceCounter());
     std::int64_t frame = 0;
 
     while (true) {
@@ -70,22 +88,16 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
       // The timer waits before present(), not after: the frame's own work, however long it took, then does
       // not move the moment it is shown.
       if (pacing_ == FramePacing::Timer) {
-        waitUntil(deadline, frequency);
-        const Uint64 now = SDL_GetPerformanceCounter();
-        // Fell more than a frame behind: start afresh rather than run a burst of catch-up frames.
-        deadline = now > deadline + period ? now + period : deadline + period;
+        waitForDeadline(pacer);
+        pacer.release(SDL_GetPerformanceCounter());
       }
       window_.present();
       const Uint64 presented = SDL_GetPerformanceCounter();
-      if (pacing_ == FramePacing::Vsync) {
-        // A driver may grant vsync without ever holding present() back (virtual displays do): then the
-        // timer paces, or the game would run as fast as the machine draws.
-        if (lastPresent != 0 && presented - lastPresent < period * 3 / 4 && ++shortPresents > 10) {
-          pacing_ = FramePacing::Timer;
-          window_.setVsync(false);
-          deadline = presented + period;
-        }
-        lastPresent = presented;
+      // A driver may grant vsync without ever holding present() back (virtual displays do): then the timer
+      // paces, or the game would run as fast as the machine draws.
+      if (pacing_ == FramePacing::Vsync && pacer.presentedUnderVsync(presented)) {
+        pacing_ = FramePacing::Timer;
+        window_.setVsync(false);
       }
       if (observer != nullptr) {
         observer->afterPresent(platform, frame - 1, presented);
@@ -103,13 +115,18 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
  private:
   int exitStatus() const { return options_.observer ? options_.observer->exitStatus() : 0; }
 
-  // SDL_Delay sleeps whole milliseconds and often one more: sleep to about 2 ms before the deadline, then
-  // spin the rest, so frames are spaced to well under a millisecond.
-  static void waitUntil(Uint64 deadline, Uint64 frequency) {
+  // Sleeps to 2 ms before the deadline (to the microsecond where the system can; SDL_Delay would round to
+  // whole milliseconds), then spins without yielding. On a busy machine a sleeper, and a spinner that yields,
+  // come back milliseconds late now and then; a shorter spin, or a yielding one, measured worse there.
+  static void waitForDeadline(const FramePacer& pacer) {
+    const Uint64 deadline = pacer.deadline();
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 margin = frequency / 500;
     for (Uint64 now = SDL_GetPerformanceCounter(); now < deadline; now = SDL_GetPerformanceCounter()) {
-      const Uint64 left = deadline - now;
-      if (left > margin) SDL_Delay(static_cast<Uint32>((left - margin) * 1000 / frequency));
+      if (deadline - now > margin) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(static_cast<double>(deadline - margin - now) /
+                                                                  static_cast<double>(frequency)));
+      }
     }
   }
 

@@ -28,6 +28,36 @@ struct FrameLoopOptions {
 // How frames are spaced: by vsync (present() waits for the display) or by the loop's own precise timer.
 enum class FramePacing { Vsync, Timer };
 
+// The frame loop's timing rules, apart from any clock: times are counter ticks (`frequency` a second).
+//  - Deadlines are absolute and advance by a fixed period, so a frame released late does not shift the ones
+//    after it; one released more than a period late starts the cadence afresh instead of a burst of catch-up
+//    frames.
+//  - Vsync is trusted until present() comes back well inside a period more than 10 times in a row: a driver
+//    that grants vsync without holding present() back would otherwise let the game run as fast as it draws.
+//    A single short present (the one after a slow frame meets the next refresh early) does not count against
+//    it for good.
+class FramePacer {
+ public:
+  FramePacer(std::uint64_t frequency, double fps);
+
+  [[nodiscard]] std::uint64_t period() const { return period_; }
+  // The moment the coming frame is to be shown.
+  [[nodiscard]] std::uint64_t deadline() const { return deadline_; }
+  // Starts the cadence: the first deadline is a period after `now`.
+  void start(std::uint64_t now);
+  // The frame was released at `now` (its wait is over): the next deadline.
+  void release(std::uint64_t now);
+  // Under vsync, a present came back at `presented`. True once vsync is to be dropped for the timer (the
+  // cadence then starts at `presented`).
+  bool presentedUnderVsync(std::uint64_t presented);
+
+ private:
+  std::uint64_t period_;
+  std::uint64_t deadline_ = 0;
+  std::uint64_t lastPresent_ = 0;
+  int shortPresents_ = 0;  // in a row
+};
+
 class SdlFrameLoop {
  public:
   virtual ~SdlFrameLoop() = default;
@@ -46,8 +76,10 @@ class SdlFrameLoop {
   // the display metrics, follows); writes the screenshot after the last frame and sends "applicationExit"
   // before it returns. Pacing: vsync when the renderer grants it and the display refreshes at the frame rate
   // (a vsync that turns out not to hold present() back is dropped), otherwise a precise timer (sleep to just
-  // before the frame's deadline, then spin to it) with the renderer's vsync turned off. Returns the exit status:
-  // the observer's, else 0, or 1 when the screenshot could not be written.
+  // before the frame's deadline, then spin to it; FramePacer) with the renderer's vsync turned off. The timer
+  // waits after the frame is drawn and before present(): the frame reads the events that came before it, and
+  // a renderer that draws behind the program's back (a software GL's threads) works while the loop waits.
+  // Returns the exit status: the observer's, else 0, or 1 when the screenshot could not be written.
   virtual int run(Platform& platform) = 0;
 
   // The pacing in force (decided by run()).

@@ -1,11 +1,12 @@
 // Window events turned into runtime input: mouse as touch 1 through the letterbox, Escape as the Android back
-// key, and the application life cycle.
+// key, and the application life cycle; the pacing rules of the frame loop's timer.
 #include "platform/sdl/sdl_frame_loop.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,63 @@ TEST(SdlHostRunTest, AResizedWindowMovesEveryConsumerOfTheDisplayMetrics) {
   }
   EXPECT_TRUE(pointer->pumpEvents(platform.runtime()));
   EXPECT_EQ(touches, (std::vector<std::string>{"began 0 0", "ended 480 320"}));
+}
+
+// The pacer's clock below counts microseconds and frames are 20 ms apart (50 fps).
+constexpr std::uint64_t kMs = 1000;
+
+TEST(FramePacerTest, DeadlinesKeepTheirCadenceUnlessAFrameIsMoreThanAPeriodLate) {
+  FramePacer pacer(1000 * kMs, 50);
+  ASSERT_EQ(pacer.period(), 20 * kMs);
+  pacer.start(1000 * kMs);
+  EXPECT_EQ(pacer.deadline(), 1020 * kMs);
+  struct Case {
+    std::int64_t releasedAfterDeadline;  // µs; negative: before it (a spin that ended early)
+    std::uint64_t nextDeadline;          // relative to the deadline the frame had
+  };
+  for (const Case& c : {Case{0, 20 * kMs}, Case{300, 20 * kMs}, Case{-50, 20 * kMs}, Case{15 * kMs, 20 * kMs},
+                        Case{20 * kMs, 20 * kMs}, Case{20 * kMs + 1, 40 * kMs + 1}, Case{95 * kMs, 115 * kMs}}) {
+    const std::uint64_t deadline = pacer.deadline();
+    pacer.release(deadline + c.releasedAfterDeadline);
+    EXPECT_EQ(pacer.deadline(), deadline + c.nextDeadline) << "released " << c.releasedAfterDeadline << " µs late";
+  }
+  // A thousand punctual frames later the deadline has not drifted from its fixed step.
+  const std::uint64_t from = pacer.deadline();
+  for (int i = 0; i < 1000; ++i) pacer.release(pacer.deadline() + (i % 7) * 100);
+  EXPECT_EQ(pacer.deadline(), from + 1000 * 20 * kMs);
+}
+
+TEST(FramePacerTest, VsyncIsDroppedOnlyAfterARunOfPresentsThatWereNotHeldBack) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint64_t> gaps;  // between presents, µs
+    int droppedAt;                    // index of the present that drops vsync; -1: kept
+  };
+  std::vector<std::uint64_t> scattered;  // a held present, then one that met the next refresh early, ...
+  for (int i = 0; i < 500; ++i) scattered.insert(scattered.end(), {30 * kMs, 10 * kMs});
+  std::vector<std::uint64_t> tenShort(10, 2 * kMs), elevenShort(11, 2 * kMs);
+  tenShort.push_back(20 * kMs);
+  tenShort.insert(tenShort.end(), 10, 2 * kMs);
+  const std::vector<Case> cases{
+      {"held back at the refresh rate", std::vector<std::uint64_t>(600, 20 * kMs), -1},
+      {"short presents between held ones", scattered, -1},
+      {"ten short, one held, ten short", tenShort, -1},
+      {"eleven short in a row", elevenShort, 11},
+      {"never held back", std::vector<std::uint64_t>(50, 1 * kMs), 11},
+  };
+  for (const Case& c : cases) {
+    FramePacer pacer(1000 * kMs, 50);
+    std::uint64_t at = 1000 * kMs;
+    int dropped = pacer.presentedUnderVsync(at) ? 0 : -1;
+    for (std::size_t i = 0; i < c.gaps.size() && dropped < 0; ++i) {
+      at += c.gaps[i];
+      if (pacer.presentedUnderVsync(at)) dropped = static_cast<int>(i) + 1;
+    }
+    EXPECT_EQ(dropped, c.droppedAt) << c.name;
+    if (dropped >= 0) {
+      EXPECT_EQ(pacer.deadline(), at + 20 * kMs) << c.name << ": the timer starts from there";
+    }
+  }
 }
 
 }  // namespace
