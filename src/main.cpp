@@ -191,10 +191,10 @@ int runGame(const Options& options) {
 
 int main(int argc, char** argv) {
 #if defined(__GLIBC__)
-  // Blocks of a megabyte or more (decoded pictures, sounds, the textures of a software GL driver) get pages of
+  // Blocks of a quarter megabyte or more (decoded pictures, the textures of a software GL driver) get pages of
   // their own, handed back when freed. Left to itself glibc raises this threshold on the first such free and
   // serves later ones from its heap, where a dropped texture's pages stay resident for good.
-  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
 #endif
   Options options;
   if (auto error = parseOptions(argc, argv, options)) {
