@@ -20,6 +20,7 @@
 #include "petShop/PetShopState.hpp"
 #include "platform/base64.hpp"
 #include "platform/display.hpp"
+#include "platform/headless/recording_audio_device.hpp"
 #include "platform/sprite.hpp"
 #include "support/headless_driver.hpp"
 #include "vandrel/io/ConsoleOutput.hpp"
@@ -40,6 +41,16 @@ std::int64_t heapInUse() {
 #else
   return static_cast<std::int64_t>(mallinfo2().uordblks);
 #endif
+}
+
+// A figure of the process's memory from /proc/self/status in bytes ("VmRSS:" resident now, "VmHWM:" its peak),
+// 0 where it cannot be read. Printed, never checked: it counts what the allocator and the libraries keep too.
+std::int64_t processMemory(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(field, 0) == 0) return std::atoll(line.c_str() + field.size()) * 1024;
+  }
+  return 0;
 }
 
 int countObjects(const platform::Group& group) {
@@ -94,6 +105,7 @@ TEST(Soak, RandomPlayOverEveryScreenKeepsTheFilesWholeAndTheMemoryFlat) {
   AppController::reset();
   testsupport::HeadlessDriver driver;
   AppController::appInit();
+  const std::int64_t residentAtStart = processMemory("VmRSS:");
 
   std::mt19937 random(seed);
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
@@ -132,6 +144,9 @@ TEST(Soak, RandomPlayOverEveryScreenKeepsTheFilesWholeAndTheMemoryFlat) {
     }
     if (done >= nextFileCheck) {
       nextFileCheck += 600;
+      // The recording sound device keeps every call for the tests that read them; here that log is the
+      // harness's memory, not the game's, and would grow by megabytes an hour.
+      driver.audioDevice().clearCalls();
       const std::string problem = playerFilesProblem(driver.documentsDir());
       ASSERT_EQ(problem, "") << "after " << done << " frames";
     }
@@ -142,6 +157,8 @@ TEST(Soak, RandomPlayOverEveryScreenKeepsTheFilesWholeAndTheMemoryFlat) {
                          driver.platform().sprites().registeredCount(), heapInUse()});
     }
   }
+  const std::int64_t residentAtEnd = processMemory("VmRSS:");
+  const std::int64_t residentPeak = processMemory("VmHWM:");
   driver.exitApp();
   EXPECT_EQ(playerFilesProblem(driver.documentsDir()), "");
 
@@ -163,6 +180,9 @@ TEST(Soak, RandomPlayOverEveryScreenKeepsTheFilesWholeAndTheMemoryFlat) {
         std::to_string(s.objects) + "/" + std::to_string(s.sprites) + "/" + std::to_string(s.heap / 1024) + "K ";
   std::printf("soak: %lld frames, %lld log lines, samples (objects/sprites/heap): %s\n",
               static_cast<long long>(done), static_cast<long long>(logLines), trail.c_str());
+  const auto mb = [](std::int64_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
+  std::printf("soak: resident memory %.1f MB at the start, %.1f MB at the end, %.1f MB at most\n",
+              mb(residentAtStart), mb(residentAtEnd), mb(residentPeak));
   EXPECT_LE(most(half, samples.end(), objects), most(samples.begin(), half, objects) * 3 / 2 + 200) << trail;
   EXPECT_LE(most(half, samples.end(), sprites), most(samples.begin(), half, sprites) * 3 / 2 + 20) << trail;
   EXPECT_LE(most(half, samples.end(), heap), most(samples.begin(), half, heap) * 5 / 4 + (8 << 20)) << trail;
