@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <iterator>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -352,6 +353,15 @@ class SdlWindowImpl final : public SdlWindow {
     SDL_GetRendererInfo(video_->renderer.get(), &info);
     video_->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     video_->rendererName = info.name != nullptr ? info.name : "";
+
+    // SDL's offscreen driver presents an OpenGL frame by swapping a pbuffer, which flushes nothing: the
+    // driver would queue every frame's drawing unexecuted (a software GL grows by megabytes a second). Each
+    // present then waits for the frame to be drawn, as a window's swap does.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::string_view(driver) == "offscreen" &&
+        video_->rendererName.rfind("opengl", 0) == 0) {
+      finishAfterPresent_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    }
   }
 
   Size drawableSize() const override { return video_->outputSize(); }
@@ -415,10 +425,14 @@ class SdlWindowImpl final : public SdlWindow {
     return true;
   }
 
-  void present() override { SDL_RenderPresent(video_->renderer.get()); }
+  void present() override {
+    SDL_RenderPresent(video_->renderer.get());
+    if (finishAfterPresent_ != nullptr) finishAfterPresent_();
+  }
 
  private:
   std::shared_ptr<Video> video_;
+  void (*finishAfterPresent_)() = nullptr;  // glFinish where presenting alone does not get the frame drawn
 };
 
 }  // namespace
