@@ -69,10 +69,10 @@ struct Video {
 // game's 60 fps, so about three seconds) without use drop it.
 constexpr std::uint64_t kUnusedFramesBeforeEviction = 180;
 // Screens passed through in quick succession would otherwise each leave their pictures behind for those three
-// seconds (with "@2" images, several megabytes a screen; a run's screen alone needs about twenty). Above this
-// many bytes, textures unused for a sixth of a second go sooner, the longest unused first, until the rest fit;
-// what was used since is never dropped for room.
-constexpr std::int64_t kTextureBudgetBytes = std::int64_t{24} << 20;
+// seconds (with "@2" images, several megabytes a screen). Above this many bytes, textures unused for a sixth of
+// a second go sooner, the longest unused first, until the rest fit; what was used since is never dropped for
+// room. A run's screen alone draws about twenty megabytes, so while it plays nothing idle lingers.
+constexpr std::int64_t kTextureBudgetBytes = std::int64_t{16} << 20;
 constexpr std::uint64_t kUnusedFramesBeforeEvictionForRoom = 10;
 
 std::string doubleResolutionTwin(const std::string& path, const std::string& suffix) {
