@@ -11,6 +11,10 @@
 #include <system_error>
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "core/AppController.hpp"
 #include "platform/clock.hpp"
 #include "platform/data_modules.hpp"
@@ -186,6 +190,12 @@ int runGame(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Blocks of a quarter megabyte or more (decoded pictures, the textures of a software GL driver) get pages of
+  // their own, handed back when freed. Left to itself glibc raises this threshold on the first such free and
+  // serves later ones from its heap, where a dropped texture's pages stay resident for good.
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
   Options options;
   if (auto error = parseOptions(argc, argv, options)) {
     std::fprintf(stderr, "dogrun: %s\n%s", error->c_str(), kUsage);

@@ -48,6 +48,16 @@ std::int64_t heapInUse() {
 #endif
 }
 
+// A figure of the process's memory from /proc/self/status in bytes ("VmRSS:" resident now, "VmHWM:" its peak),
+// 0 where it cannot be read. Printed, never checked: it counts what the allocator and the libraries keep too.
+std::int64_t processMemory(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(field, 0) == 0) return std::atoll(line.c_str() + field.size()) * 1024;
+  }
+  return 0;
+}
+
 int countObjects(const platform::Group& group) {
   int n = 0;
   for (const auto& child : group.children()) {
@@ -100,6 +110,7 @@ TEST(Soak, RandomPlayOverEveryScreenKeepsTheFilesWholeAndTheMemoryFlat) {
   AppController::reset();
   testsupport::HeadlessDriver driver;
   AppController::appInit();
+  const std::int64_t residentAtStart = processMemory("VmRSS:");
 
   std::mt19937 random(seed);
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
@@ -161,20 +172,23 @@ TEST(Soak, RandomPlayOverEveryScreenKeepsTheFilesWholeAndTheMemoryFlat) {
     }
     if (done >= nextFileCheck) {
       nextFileCheck += 600;
+      // The recording backends keep every call for the tests that read them; here those logs are the
+      // harness's memory, not the game's, and would grow by megabytes an hour.
+      driver.audioDevice().clearCalls();
+      if (auto* network = driver.gameNetwork()) network->clear();
+      if (auto* network = driver.socialNetwork()) network->clear();
       const std::string problem = playerFilesProblem(driver.documentsDir());
       ASSERT_EQ(problem, "") << "after " << done << " frames";
     }
     if (done >= nextSample) {
       nextSample += frames / 20;
-      // What the recording backends keep of every call is the harness's, not the game's.
-      driver.audioDevice().clearCalls();
-      if (auto* network = driver.gameNetwork()) network->clear();
-      if (auto* network = driver.socialNetwork()) network->clear();
       const auto& stage = driver.platform().stage();
       samples.push_back({countObjects(stage) + countObjects(stage.overlay()),
                          driver.platform().sprites().registeredCount(), heapInUse()});
     }
   }
+  const std::int64_t residentAtEnd = processMemory("VmRSS:");
+  const std::int64_t residentPeak = processMemory("VmHWM:");
   driver.exitApp();
   EXPECT_EQ(playerFilesProblem(driver.documentsDir()), "");
 
@@ -198,6 +212,9 @@ TEST(Soak, RandomPlayOverEveryScreenKeepsTheFilesWholeAndTheMemoryFlat) {
   for (const auto& [name, count] : visits) where += name + " " + std::to_string(count) + ", ";
   std::printf("soak: %lld frames, %lld log lines, actions by screen: %s samples (objects/sprites/heap): %s\n",
               static_cast<long long>(done), static_cast<long long>(logLines), where.c_str(), trail.c_str());
+  const auto mb = [](std::int64_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
+  std::printf("soak: resident memory %.1f MB at the start, %.1f MB at the end, %.1f MB at most\n",
+              mb(residentAtStart), mb(residentAtEnd), mb(residentPeak));
   EXPECT_LE(most(half, samples.end(), objects), most(samples.begin(), half, objects) * 3 / 2 + 200) << trail;
   EXPECT_LE(most(half, samples.end(), sprites), most(samples.begin(), half, sprites) * 3 / 2 + 20) << trail;
   EXPECT_LE(most(half, samples.end(), heap), most(samples.begin(), half, heap) * 5 / 4 + (1 << 20)) << trail;

@@ -4,11 +4,14 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 #include <unordered_map>
 
 #include "platform/sdl/sdl_subsystem.hpp"
@@ -17,11 +20,20 @@ namespace platform {
 namespace {
 
 constexpr int kChannels = 32;
+// Sound files from this size on (compressed: the music, half a minute or more) are streamed from the file
+// rather than decoded whole: decoded, a 30-second tune takes 5 MB where its file takes 370 KB.
+constexpr std::uintmax_t kStreamFromBytes = 128 * 1024;
 
 struct ChunkDeleter {
   void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
 };
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkDeleter>;
+struct MusicDeleter {
+  void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
+};
+using MusicPtr = std::unique_ptr<Mix_Music, MusicDeleter>;
+
+int mixerVolume(double volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
 bool validChannel(int channel) { return channel >= 1 && channel <= kChannels; }
 
@@ -37,6 +49,7 @@ class MixerSession final {
     Mix_AllocateChannels(kChannels);
   }
   ~MixerSession() {
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     Mix_Quit();
@@ -48,10 +61,14 @@ class MixerSession final {
   SdlSubsystem audio_;
 };
 
+// Short sounds are decoded whole at load and mixed on their channel. A long one plays on the mixer's single
+// music stream, read from its file as it plays, for whichever channel asks first; while another channel holds
+// that stream, it is decoded whole on its first play and mixed on its channel like a short one.
 class SdlAudioDevice final : public AudioDevice {
  public:
-  SdlAudioDevice() = default;
+  SdlAudioDevice() { volumes_.fill(1.0); }  // the mixer's channels start at full volume
   ~SdlAudioDevice() override {
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
     sounds_.clear();  // before session_ closes the mixer
   }
@@ -59,19 +76,28 @@ class SdlAudioDevice final : public AudioDevice {
   int channelCount() const override { return kChannels; }
 
   std::optional<SoundId> load(const std::string&, const std::filesystem::path& file) override {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
-    if (chunk == nullptr) return std::nullopt;
+    Entry entry{nullptr, nullptr, file};
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (!ec && size >= kStreamFromBytes) entry.music.reset(Mix_LoadMUS(file.string().c_str()));
+    if (!entry.music) {
+      entry.chunk.reset(Mix_LoadWAV(file.string().c_str()));
+      if (!entry.chunk) return std::nullopt;
+    }
     const SoundId id = nextId_++;
-    sounds_.emplace(id, ChunkPtr(chunk));
+    sounds_.emplace(id, std::move(entry));
     return id;
   }
 
   void unload(SoundId sound) override {
     auto it = sounds_.find(sound);
     if (it == sounds_.end()) return;
-    // The mixer must not keep reading a freed chunk.
-    for (int c = 0; c < kChannels; ++c) {
-      if (Mix_GetChunk(c) == it->second.get()) Mix_HaltChannel(c);
+    // The mixer must not keep reading a freed chunk or stream.
+    if (musicChannel_ != 0 && musicSound_ == sound) releaseMusic();
+    if (it->second.chunk) {
+      for (int c = 0; c < kChannels; ++c) {
+        if (Mix_GetChunk(c) == it->second.chunk.get()) Mix_HaltChannel(c);
+      }
     }
     sounds_.erase(it);
   }
@@ -80,34 +106,82 @@ class SdlAudioDevice final : public AudioDevice {
     if (!validChannel(channel)) return false;
     auto it = sounds_.find(sound);
     if (it == sounds_.end()) return false;
-    return Mix_PlayChannel(channel - 1, it->second.get(), loops) != -1;
+    Entry& entry = it->second;
+    if (channel == musicChannel_) releaseMusic();  // replaced, whatever comes next
+    if (entry.music && !musicStreamBusy()) {
+      Mix_HaltChannel(channel - 1);
+      Mix_VolumeMusic(mixerVolume(volumes_[static_cast<std::size_t>(channel - 1)]));
+      // The stream counts plays, not repeats: 0 and 1 both play once.
+      if (Mix_PlayMusic(entry.music.get(), loops < 0 ? -1 : loops == 0 ? 0 : loops + 1) != 0) return false;
+      musicChannel_ = channel;
+      musicSound_ = sound;
+      return true;
+    }
+    if (!entry.chunk) entry.chunk.reset(Mix_LoadWAV(entry.file.string().c_str()));
+    if (!entry.chunk) return false;
+    return Mix_PlayChannel(channel - 1, entry.chunk.get(), loops) != -1;
   }
 
   void setVolume(int channel, double volume) override {
     if (!validChannel(channel)) return;
     const double v = std::clamp(std::isnan(volume) ? 0.0 : volume, 0.0, 1.0);
-    Mix_Volume(channel - 1, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+    volumes_[static_cast<std::size_t>(channel - 1)] = v;
+    Mix_Volume(channel - 1, mixerVolume(v));
+    if (channel == musicChannel_) Mix_VolumeMusic(mixerVolume(v));
   }
 
   void pause(int channel) override {
-    if (validChannel(channel)) Mix_Pause(channel - 1);
+    if (!validChannel(channel)) return;
+    if (channel == musicChannel_) {
+      Mix_PauseMusic();
+    } else {
+      Mix_Pause(channel - 1);
+    }
   }
   void resume(int channel) override {
-    if (validChannel(channel)) Mix_Resume(channel - 1);
+    if (!validChannel(channel)) return;
+    if (channel == musicChannel_) {
+      Mix_ResumeMusic();
+    } else {
+      Mix_Resume(channel - 1);
+    }
   }
   void stop(int channel) override {
-    if (validChannel(channel)) Mix_HaltChannel(channel - 1);
+    if (!validChannel(channel)) return;
+    if (channel == musicChannel_) releaseMusic();
+    Mix_HaltChannel(channel - 1);
   }
 
   // Asked of the mixer on the game's thread; the mixer's own thread never calls into the game.
-  bool isBusy(int channel) const override { return validChannel(channel) && Mix_Playing(channel - 1) != 0; }
+  bool isBusy(int channel) const override {
+    if (!validChannel(channel)) return false;
+    return channel == musicChannel_ ? Mix_PlayingMusic() != 0 : Mix_Playing(channel - 1) != 0;
+  }
 
   void setExclusiveMix(bool) override {}
 
  private:
+  struct Entry {
+    ChunkPtr chunk;  // decoded whole: a short sound, or a long one played beside the stream
+    MusicPtr music;  // a long sound's stream
+    std::filesystem::path file;
+  };
+
+  // Whether the music stream plays (or holds paused) a channel's sound.
+  [[nodiscard]] bool musicStreamBusy() const { return musicChannel_ != 0 && Mix_PlayingMusic() != 0; }
+
+  void releaseMusic() {
+    Mix_HaltMusic();
+    musicChannel_ = 0;
+    musicSound_ = 0;
+  }
+
   MixerSession session_;
-  std::unordered_map<SoundId, ChunkPtr> sounds_;
+  std::unordered_map<SoundId, Entry> sounds_;
   SoundId nextId_ = 1;
+  std::array<double, kChannels> volumes_{};
+  int musicChannel_ = 0;  // the channel the music stream plays for; 0: none
+  SoundId musicSound_ = 0;
 };
 
 }  // namespace

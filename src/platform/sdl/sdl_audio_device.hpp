@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// 32 channels on SDL2_mixer (channel n plays on mixer channel n - 1); sounds are decoded whole at load.
+// 32 channels on SDL2_mixer (channel n plays on mixer channel n - 1). Short sounds are decoded whole at load;
+// long ones (the music) stream from their files on the mixer's music stream for one channel at a time.
 // When no audio device can be opened it returns makeSilentAudioDevice() and says so on stderr, so the game
 // runs without sound instead of failing.
 std::unique_ptr<AudioDevice> makeSdlAudioDevice();

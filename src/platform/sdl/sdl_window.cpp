@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -66,6 +68,12 @@ struct Video {
 // A drawn texture is kept while something asks for it or draws with it; this many collections (frames at the
 // game's 60 fps, so about three seconds) without use drop it.
 constexpr std::uint64_t kUnusedFramesBeforeEviction = 180;
+// Screens passed through in quick succession would otherwise each leave their pictures behind for those three
+// seconds (with "@2" images, several megabytes a screen). Above this many bytes, textures unused for a sixth of
+// a second go sooner, the longest unused first, until the rest fit; what was used since is never dropped for
+// room. A run's screen alone draws about twenty megabytes, so while it plays nothing idle lingers.
+constexpr std::int64_t kTextureBudgetBytes = std::int64_t{16} << 20;
+constexpr std::uint64_t kUnusedFramesBeforeEvictionForRoom = 10;
 
 std::string doubleResolutionTwin(const std::string& path, const std::string& suffix) {
   const std::filesystem::path p(path);
@@ -142,15 +150,9 @@ class SdlRenderBackend final : public RenderBackend {
   void collectUnusedTextures() override {
     ++frame_;
     for (auto it = textures_.begin(); it != textures_.end();) {
-      if (frame_ - it->second.lastUsed > kUnusedFramesBeforeEviction) {
-        it->second.lookups->erase(it->second.key);
-        memoryBytes_ -= it->second.bytes();
-        it = textures_.erase(it);
-        ++generation_;
-      } else {
-        ++it;
-      }
+      it = frame_ - it->second.lastUsed > kUnusedFramesBeforeEviction ? drop(it) : std::next(it);
     }
+    if (memoryBytes_ > kTextureBudgetBytes) makeRoom();
   }
 
   std::int64_t textureMemoryBytes() const override { return memoryBytes_; }
@@ -270,6 +272,28 @@ class SdlRenderBackend final : public RenderBackend {
     return id;
   }
 
+  using TextureMap = std::unordered_map<TextureId, Texture>;
+
+  TextureMap::iterator drop(TextureMap::iterator it) {
+    it->second.lookups->erase(it->second.key);
+    memoryBytes_ -= it->second.bytes();
+    ++generation_;
+    return textures_.erase(it);
+  }
+
+  // Drops the textures unused longest until the rest fit the budget or only recently used ones are left.
+  void makeRoom() {
+    std::vector<std::pair<std::uint64_t, TextureId>> idle;  // (last used, id)
+    for (const auto& [id, t] : textures_) {
+      if (frame_ - t.lastUsed > kUnusedFramesBeforeEvictionForRoom) idle.emplace_back(t.lastUsed, id);
+    }
+    std::sort(idle.begin(), idle.end());
+    for (const auto& entry : idle) {
+      if (memoryBytes_ <= kTextureBudgetBytes) break;
+      drop(textures_.find(entry.second));
+    }
+  }
+
   TextureInfo use(TextureId id) {
     Texture& t = textures_.at(id);
     t.lastUsed = frame_;
@@ -287,7 +311,7 @@ class SdlRenderBackend final : public RenderBackend {
   Affine toTarget_;
   bool doubleResolution_ = false;
 
-  std::unordered_map<TextureId, Texture> textures_;
+  TextureMap textures_;
   // By path: [0] as asked, [1] with the double-resolution twin wanted.
   std::unordered_map<std::string, TextureId> imageLookups_[2];
   std::unordered_set<std::string> failedImages_[2];
@@ -329,6 +353,15 @@ class SdlWindowImpl final : public SdlWindow {
     SDL_GetRendererInfo(video_->renderer.get(), &info);
     video_->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     video_->rendererName = info.name != nullptr ? info.name : "";
+
+    // SDL's offscreen driver presents an OpenGL frame by swapping a pbuffer, which flushes nothing: the
+    // driver would queue every frame's drawing unexecuted (a software GL grows by megabytes a second). Each
+    // present then waits for the frame to be drawn, as a window's swap does.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::string_view(driver) == "offscreen" &&
+        video_->rendererName.rfind("opengl", 0) == 0) {
+      finishAfterPresent_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    }
   }
 
   Size drawableSize() const override { return video_->outputSize(); }
@@ -392,10 +425,14 @@ class SdlWindowImpl final : public SdlWindow {
     return true;
   }
 
-  void present() override { SDL_RenderPresent(video_->renderer.get()); }
+  void present() override {
+    SDL_RenderPresent(video_->renderer.get());
+    if (finishAfterPresent_ != nullptr) finishAfterPresent_();
+  }
 
  private:
   std::shared_ptr<Video> video_;
+  void (*finishAfterPresent_)() = nullptr;  // glFinish where presenting alone does not get the frame drawn
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The SDL2_mixer device under SDL's dummy audio driver, and the silent fallback.
 #include "platform/sdl/sdl_audio_device.hpp"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,9 +15,8 @@
 namespace platform {
 namespace {
 
-// One second of a 16-bit mono square wave at 22050 Hz.
-void writeWav(const std::filesystem::path& file) {
-  const std::uint32_t rate = 22050, samples = rate;
+// A 16-bit mono square wave: by default one second at 22050 Hz.
+void writeWav(const std::filesystem::path& file, std::uint32_t rate = 22050, std::uint32_t samples = 22050) {
   std::ofstream out(file, std::ios::binary);
   auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
@@ -40,9 +41,13 @@ class SdlAudioDeviceTest : public ::testing::Test {
   void SetUp() override {
     wav_ = (dir_.path() / "tone.wav").string();
     writeWav(wav_);
+    // Big enough a file to be streamed (the music's way), yet under a second long: 72 000 samples at 96 kHz.
+    longWav_ = (dir_.path() / "tune.wav").string();
+    writeWav(longWav_, 96000, 72000);
   }
   sdltest::TempDir dir_;
   std::string wav_;
+  std::string longWav_;
 };
 
 TEST_F(SdlAudioDeviceTest, PlaysPausesAndStopsOnThirtyTwoChannels) {
@@ -82,6 +87,62 @@ TEST_F(SdlAudioDeviceTest, UnloadingAPlayingSoundStopsItsChannels) {
   EXPECT_FALSE(device->isBusy(3));
   EXPECT_FALSE(device->isBusy(4));
   EXPECT_FALSE(device->play(3, *sound, 0));
+}
+
+// A long sound streams for one channel at a time; on another channel meanwhile it is decoded and mixed like a
+// short one. Either way each channel plays, pauses, stops, ends and is replaced on its own.
+TEST_F(SdlAudioDeviceTest, LongSoundsStreamForOneChannelAndPlayWholeOnTheOthers) {
+  auto device = makeSdlAudioDevice();
+  const auto tune = device->load("tune.wav", longWav_);
+  const auto tone = device->load("tone.wav", wav_);
+  ASSERT_TRUE(tune && tone);
+  {
+    const auto noise = dir_.path() / "noise.mp3";  // long, but no sound file at all
+    std::ofstream(noise, std::ios::binary) << std::string(200 * 1024, '\x5a');
+    EXPECT_FALSE(device->load("noise.mp3", noise));
+  }
+
+  ASSERT_TRUE(device->play(1, *tune, -1));
+  EXPECT_TRUE(Mix_PlayingMusic()) << "the first channel to play it takes the stream";
+  ASSERT_TRUE(device->play(2, *tune, 0));
+  EXPECT_TRUE(device->isBusy(1));
+  EXPECT_TRUE(device->isBusy(2));
+  device->pause(1);
+  EXPECT_TRUE(device->isBusy(1)) << "a paused channel still counts as playing";
+  EXPECT_TRUE(Mix_PausedMusic());
+  EXPECT_FALSE(Mix_Paused(1)) << "channel 2 is not paused with the stream";
+  device->resume(1);
+  device->setVolume(1, 0.25);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+
+  // Played once, channel 2's copy ends by itself; channel 1 loops on.
+  for (int i = 0; i < 500 && device->isBusy(2); ++i) SDL_Delay(20);
+  EXPECT_FALSE(device->isBusy(2));
+  EXPECT_TRUE(device->isBusy(1));
+
+  // A short sound on channel 1 replaces the stream there; the freed stream serves the next channel asking.
+  ASSERT_TRUE(device->play(1, *tone, -1));
+  EXPECT_FALSE(Mix_PlayingMusic());
+  EXPECT_TRUE(device->isBusy(1));
+  ASSERT_TRUE(device->play(3, *tune, -1));
+  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_TRUE(device->isBusy(3));
+  device->stop(1);
+  EXPECT_FALSE(device->isBusy(1));
+  EXPECT_TRUE(device->isBusy(3)) << "stopping channel 1 leaves the stream alone";
+
+  // Played once on the stream, it ends by itself too.
+  ASSERT_TRUE(device->play(3, *tune, 0));
+  for (int i = 0; i < 500 && device->isBusy(3); ++i) SDL_Delay(20);
+  EXPECT_FALSE(device->isBusy(3));
+
+  ASSERT_TRUE(device->play(4, *tune, -1));
+  ASSERT_TRUE(device->play(5, *tune, -1));
+  device->unload(*tune);
+  EXPECT_FALSE(device->isBusy(4));
+  EXPECT_FALSE(device->isBusy(5));
+  EXPECT_FALSE(Mix_PlayingMusic());
+  EXPECT_FALSE(device->play(4, *tune, 0));
 }
 
 TEST_F(SdlAudioDeviceTest, WithoutAnAudioDeviceTheGameRunsSilent) {

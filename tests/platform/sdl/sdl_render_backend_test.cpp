@@ -371,6 +371,44 @@ TEST_F(SdlRenderTest, TexturesAreCachedCountedAndDroppedAfterAFewSecondsUnused) 
   EXPECT_NE(reloaded->id, bTex->id) << "an evicted texture is loaded afresh under a new id";
 }
 
+// Over the budget (16 MB), textures left unused for a few frames go at once, the longest unused first, only as
+// many as make the rest fit; the ones in use stay however much they weigh.
+TEST_F(SdlRenderTest, OverTheBudgetTheLongestUnusedTexturesGoFirst) {
+  constexpr std::int64_t kFourMegabytes = 1024 * 1024 * 4;
+  constexpr int kCount = 6;
+  for (int i = 0; i < kCount; ++i) sdltest::writePng(res() / ("big" + std::to_string(i) + ".png"), 1024, 1024, {});
+  open(480, 320);
+  RenderBackend& b = *backend_;
+  std::vector<TextureInfo> tex;
+  for (int i = 0; i < kCount; ++i) {
+    const auto t = b.imageTexture("big" + std::to_string(i) + ".png", false);
+    ASSERT_TRUE(t);
+    tex.push_back(*t);
+  }
+  ASSERT_EQ(b.textureMemoryBytes(), kCount * kFourMegabytes);
+
+  // All six drawn for a while: in use, none goes. Then 1, 2 and 3 drop out of use one frame after another.
+  const Vertex quad[3] = {{0, 0, 0, 0, {}}, {10, 0, 1, 0, {}}, {0, 10, 0, 1, {}}};
+  for (int frame = 0; frame < 60; ++frame) {
+    b.beginFrame(kClear);
+    for (int i = 0; i < kCount; ++i) {
+      const int lastFrameDrawn = i >= 1 && i <= 3 ? 19 + i : 1000;
+      if (frame <= lastFrameDrawn) b.drawTriangles(tex[i].id, quad, 3, nullptr, 0);
+    }
+    b.endFrame();
+    b.collectUnusedTextures();
+    if (frame == 19) {
+      ASSERT_EQ(b.textureMemoryBytes(), kCount * kFourMegabytes) << "textures in use stay above the budget";
+    }
+  }
+  EXPECT_EQ(b.textureMemoryBytes(), 4 * kFourMegabytes);
+  for (int i = 0; i < kCount; ++i) {
+    SCOPED_TRACE(i);
+    const bool dropped = i == 1 || i == 2;
+    EXPECT_EQ(b.imageTexture("big" + std::to_string(i) + ".png", false)->id == tex[i].id, !dropped);
+  }
+}
+
 TEST_F(SdlRenderTest, TextTexturesAreCachedByFontSizeAndText) {
   const auto font = sdltest::fixtureFont();
   if (!font) SDLTEST_SKIP_OUTSIDE_CI("no TrueType font to build the fixture from");
