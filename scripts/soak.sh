@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The random-play soak over an hour of game time (216 000 frames) on the headless driver; SOAK_FRAMES and
 # SOAK_SEED change the span and the monkey's seed, PRESET the build (default, or asan for the sanitizers).
-# The test suites run a shorter span of the same soak. Ends with the process's resident memory at the start and
+# The test suites run the same hour with the first seed. Ends with the process's resident memory at the start and
 # at the end of the span, and its peak: figures to read, not checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
