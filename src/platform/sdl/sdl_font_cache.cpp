@@ -1,8 +1,16 @@
 #include "platform/sdl/sdl_font_cache.hpp"
 
+#include <cmath>
 #include <cstdio>
 
 namespace platform {
+
+int fontPixelSize(double size, double scale) {
+  const double pixels = size * scale;
+  if (!(pixels >= 1)) return 1;  // also NaN
+  if (pixels >= kMaxFontPixelSize) return kMaxFontPixelSize;
+  return static_cast<int>(std::lround(pixels));
+}
 
 std::filesystem::path fontFilePath(const std::filesystem::path& resourceDir, const std::string& font) {
   return resourceDir / "fonts" / ((font.empty() ? std::string("system") : font) + ".ttf");

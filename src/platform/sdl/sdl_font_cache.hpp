@@ -21,6 +21,11 @@ std::filesystem::path fontFilePath(const std::filesystem::path& resourceDir, con
 std::optional<std::filesystem::path> resolveFontFile(const std::filesystem::path& resourceDir,
                                                      const std::string& font);
 
+// The whole pixel size a text of `size` content units is drawn at under `scale`: at least 1, and at most
+// kMaxFontPixelSize (a size from mark-up can be any number; NaN gives 1).
+inline constexpr int kMaxFontPixelSize = 2048;
+int fontPixelSize(double size, double scale);
+
 class SdlFontCache final {
  public:
   explicit SdlFontCache(std::filesystem::path resourceDir);

@@ -21,7 +21,7 @@ class SdlTextMeasurer final : public TextMeasurer {
   Size measure(const TextStyle& style, const std::string& text) override {
     const double asked = pixelScale_ ? pixelScale_() : 1;
     const double scale = asked > 0 ? asked : 1;
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(style.size * scale)));
+    const int pixelSize = fontPixelSize(style.size, scale);
     if (TTF_Font* font = fonts_->font(style.font, pixelSize)) {
       int w = 0, h = 0;
       if (TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0) return {w / scale, h / scale};

@@ -133,7 +133,7 @@ class SdlRenderBackend final : public RenderBackend {
 
   std::optional<TextureInfo> textTexture(const TextStyle& style, const std::string& text) override {
     if (text.empty()) return std::nullopt;
-    const int pixelSize = std::max(1, static_cast<int>(std::lround(style.size * metrics_.scale)));
+    const int pixelSize = fontPixelSize(style.size, metrics_.scale);
     std::string key = style.font;
     key.append("\n").append(std::to_string(pixelSize)).append("\n").append(text);
     if (auto it = textLookups_.find(key); it != textLookups_.end()) return use(it->second);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/sdl/sdl_font_cache.hpp"
 #include "sdl_test_support.hpp"
 
@@ -12,6 +14,19 @@ namespace {
 TEST(SdlFontTableTest, NamesMapToFilesBelowTheFontsFolder) {
   EXPECT_EQ(fontFilePath("res", ""), std::filesystem::path("res/fonts/system.ttf"));
   EXPECT_EQ(fontFilePath("res", "tolvane"), std::filesystem::path("res/fonts/tolvane.ttf"));
+}
+
+TEST(SdlFontTableTest, PixelSizesStayWithinWhatAFontCanBeOpenedAt) {
+  struct Case {
+    double size, scale;
+    int pixels;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const Case& c : {Case{12, 2, 24}, Case{10.4, 1, 10}, Case{10.5, 1, 11}, Case{0, 2, 1}, Case{-5, 1, 1},
+                        Case{nan, 2, 1}, Case{1e300, 2, kMaxFontPixelSize}, Case{3000, 1, kMaxFontPixelSize},
+                        Case{std::numeric_limits<double>::infinity(), 1, kMaxFontPixelSize}}) {
+    EXPECT_EQ(fontPixelSize(c.size, c.scale), c.pixels) << c.size << " at " << c.scale;
+  }
 }
 
 class SdlTextMeasurerTest : public ::testing::Test {
