@@ -22,7 +22,7 @@ namespace {
 constexpr int kChannels = 32;
 // Sound files from this size on (compressed: the music, half a minute or more) are streamed from the file
 // rather than decoded whole: decoded, a 30-second tune takes 5 MB where its file takes 370 KB.
-constexpr std::uintmax_t kStreamFromBytes = 128 * 1024;
+constexpr std::uintmax_t kStreamFromBytes = std::uintmax_t{128} * 1024;
 
 struct ChunkDeleter {
   void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
