@@ -312,6 +312,30 @@ class PairedFrames {
     }
   }
 
+  // The usual pairing: `drawOurs` steps and draws the game's frame, the raw loop redraws the frame the game
+  // drew last; both sides' frames are finished and presented alike. After each frame of ours the raw loop takes
+  // it, then `next` runs (both untimed).
+  template <class DrawOurs, class Next>
+  void runAgainstRecorded(benchmark::State& state, SDL_Renderer* renderer, RawFrame& raw,
+                          RecordingBackend& backend, DrawOurs&& drawOurs, Next&& next) {
+    run(
+        state,
+        [&] {
+          drawOurs();
+          finishFrame(renderer);
+          pump();
+        },
+        [&] {
+          raw.draw();
+          finishFrame(renderer);
+          pump();
+        },
+        [&] {
+          raw.prepare(backend.frame(), backend);
+          next();
+        });
+  }
+
   [[nodiscard]] bool empty() const { return ours_.empty() || ours_.front().empty(); }
 
   // The line every drawn-frame benchmark ends with: the medians of the repetitions' median frame times, and

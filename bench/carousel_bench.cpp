@@ -159,20 +159,13 @@ BENCHMARK(BM_CarouselFrameLogic)->UseManualTime()->Iterations(5000)->Repetitions
 // loop's frame, alternately.
 void BM_CarouselFrameDrawnVsRawSdl(benchmark::State& state) {
   FlingWorld& w = FlingWorld::get();
-  g_pairs.run(
-      state,
+  g_pairs.runAgainstRecorded(
+      state, w.renderer, *w.raw, *w.backend,
       [&] {
         w.frame();
         w.p->draw();
-        benchdraw::finishFrame(w.renderer);
-        benchdraw::pump();
       },
-      [&] {
-        w.raw->draw();
-        benchdraw::finishFrame(w.renderer);
-        benchdraw::pump();
-      },
-      [&] { w.raw->prepare(w.backend->frame(), *w.backend); });
+      [] {});
   state.counters["batches"] = static_cast<double>(w.raw->frame().count);
 }
 BENCHMARK(BM_CarouselFrameDrawnVsRawSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);

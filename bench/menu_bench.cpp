@@ -104,20 +104,13 @@ void BM_MenuFrameVsRawSdl(benchmark::State& state) {
     state.SkipWithError("the first screen is not the menu");
     return;
   }
-  g_pairs.run(
-      state,
+  g_pairs.runAgainstRecorded(
+      state, w.renderer, *w.raw, *w.backend,
       [&] {
         w.frame();
         w.p->draw();
-        benchdraw::finishFrame(w.renderer);
-        benchdraw::pump();
       },
-      [&] {
-        w.raw->draw();
-        benchdraw::finishFrame(w.renderer);
-        benchdraw::pump();
-      },
-      [&] { w.raw->prepare(w.backend->frame(), *w.backend); });
+      [] {});
   state.counters["batches"] = static_cast<double>(w.raw->frame().count);
 }
 BENCHMARK(BM_MenuFrameVsRawSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);

@@ -252,21 +252,13 @@ benchdraw::PairedFrames g_drawn;
 void BM_RunFrameDrawnVsRawSdl(benchmark::State& state) {
   DrawnRun& d = DrawnRun::get();
   RunWorld& w = *d.world;
-  g_drawn.run(
-      state,
+  g_drawn.runAgainstRecorded(
+      state, d.renderer, *d.raw, *d.backend,
       [&] {
         w.frame();
         w.p->draw();
-        benchdraw::finishFrame(d.renderer);
-        benchdraw::pump();
       },
       [&] {
-        d.raw->draw();
-        benchdraw::finishFrame(d.renderer);
-        benchdraw::pump();
-      },
-      [&] {
-        d.raw->prepare(d.backend->frame(), *d.backend);
         if (w.finished) w.newRun();
         w.jumper->beforeFrame(*w.engine);
       });
