@@ -14,8 +14,11 @@ class IngameStatistics final {
     if (length > longestJump_) longestJump_ = length;
   }
   void addStar() { ++stars_; }
-  void addTotalGameplayTime(double time) { playTime_ += time; }
-  void addTotalScore(double score) { score_ += score; }
+  // The run's play time and score at a game over. A resurrection goes on from where the run stopped, so each
+  // game over's figures already hold the earlier ones: they replace, never add to, what the run has, and the
+  // totals receive only what was run since the previous game over.
+  void addTotalGameplayTime(double time) { playTime_ = time; }
+  void addTotalScore(double score) { score_ = score; }
   // The session's best score is raised when strictly higher; true then.
   bool checkBestScore(double score);
   // The stars collected since the last hand-over go to the inventory (its file is not written).
@@ -25,10 +28,10 @@ class IngameStatistics final {
   void updateGameNetwork();
 
   [[nodiscard]] int stars() const { return stars_; }
-  [[nodiscard]] double scoreSum() const { return score_; }
+  [[nodiscard]] double runScore() const { return score_; }
   [[nodiscard]] double longestJump() const { return longestJump_; }
   [[nodiscard]] double jumpHeightSum() const { return jumpHeight_; }
-  [[nodiscard]] double playTimeSum() const { return playTime_; }
+  [[nodiscard]] double runPlayTime() const { return playTime_; }
 
  private:
   RunServices& services_;

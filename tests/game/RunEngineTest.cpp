@@ -2,6 +2,7 @@
 // scripted jumper that runs a real theme past a kilometre.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -62,6 +63,57 @@ TEST(WholeRun, NoInputOnTheFixtureCostsThreeLivesThenResurrectionRaisesThePrice)
   EXPECT_EQ(run.engine->topPanel().getLifeCounter().getLifeCount(), 0);
   EXPECT_EQ(run.hearts(), 0);
   (void)engine;
+}
+
+// A resurrection goes on from where the run stopped, so each game over's distance and play time already hold
+// the earlier ones: the game network gets the run's distance, the totals each metre and millisecond once.
+TEST(WholeRun, EachMetreAndMillisecondCountsOnceWhateverTheResurrections) {
+  for (const int resurrections : {0, 1, 2}) {
+    SCOPED_TRACE(std::to_string(resurrections) + " resurrections");
+    RunHarness run;
+    run.services.inventory.setStars(100000);
+    run.begin();
+    run.driver.runFrames(60);
+    run.driver.tap(240, 200);  // ends the tutorial start; from then on the dog runs into whatever comes
+    std::vector<double> totalsAfter;
+    for (int n = 0; n <= resurrections; ++n) {
+      const auto wanted = static_cast<std::size_t>(n + 1);
+      ASSERT_TRUE(run.driver.runUntil([&] { return run.gameOvers.size() == wanted; }, 60 * 60 * 5));
+      totalsAfter.push_back(Session::totalScore);
+      if (n == resurrections) break;
+      run.services.answers = {"play"};
+      auto handler =
+          std::make_shared<RessurectionHandler>(run.engine, run.gameOvers.back().score, run.gameOvers.back().price,
+                                                run.services, [](const std::string&) {});
+      handler->ressurect();
+    }
+    ASSERT_GT(run.gameOvers.front().score, 0);
+    if (resurrections > 0) ASSERT_GT(run.gameOvers.back().score, run.gameOvers.front().score) << "the run went on";
+    for (std::size_t i = 0; i < run.gameOvers.size(); ++i) {
+      EXPECT_NEAR(totalsAfter[i], run.gameOvers[i].score, 1e-9) << "the total after game over " << i + 1;
+    }
+    EXPECT_NEAR(Session::totalGameplayTime, run.engine->playClock().getCleanTime(), 1e-9);
+
+    // Every game over asks the network with that game over's distance, never a sum.
+    std::vector<std::string> checks, uploads;
+    for (const auto& call : run.services.network) {
+      if (call.rfind("checkScore ", 0) == 0) checks.push_back(call);
+      if (call.rfind("uploadScore ", 0) == 0) uploads.push_back(call);
+    }
+    ASSERT_EQ(checks.size(), run.gameOvers.size());
+    for (std::size_t i = 0; i < run.gameOvers.size(); ++i) {
+      char expected[32];
+      std::snprintf(expected, sizeof expected, "%.1f", run.gameOvers[i].score);
+      EXPECT_EQ(checks[i], std::string("checkScore ") + expected);
+      EXPECT_EQ(uploads[i], std::string("uploadScore ") + expected);
+    }
+
+    // The session file holds the same totals.
+    const double inMemory = Session::totalScore;
+    Session::reset();
+    Session::initSession();
+    EXPECT_NEAR(Session::totalScore, inMemory, 1e-9);
+  }
 }
 
 TEST(WholeRun, TheTutorialsFirstLandingComesOnTheFrameTheDropImplies) {

@@ -159,15 +159,16 @@ TEST(Statistics, EachPartIsHandedOverOnce) {
   stats.addTotalScore(120);
   stats.addTotalGameplayTime(60000);
   stats.updateSession();
+  // After a resurrection the run goes on: 200 m and 100 s in all hold the first game over's 120 m and 60 s.
   stats.addTotalScore(200);
   stats.addTotalGameplayTime(100000);
   stats.updateSession();
-  EXPECT_EQ(Session::totalScore, 320);
-  EXPECT_EQ(Session::totalGameplayTime, 160000);
+  EXPECT_EQ(Session::totalScore, 200);
+  EXPECT_EQ(Session::totalGameplayTime, 100000);
   EXPECT_EQ(Session::totalJumpHeight, 1.5);
   stats.updateGameNetwork();
   ASSERT_FALSE(run.services.network.empty());
-  EXPECT_EQ(run.services.network.front(), "checkScore 320.0") << "the network gets the summed score";
+  EXPECT_EQ(run.services.network.front(), "checkScore 200.0") << "the network gets the run's distance";
   EXPECT_TRUE(std::filesystem::exists(run.driver.documentsDir() / ".session.dat"));
 
   IngameStatistics off(run.services, false);
