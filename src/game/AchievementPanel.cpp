@@ -28,14 +28,21 @@ std::shared_ptr<AchievementPanel> AchievementPanel::create() {
 }
 
 AchievementPanel::AchievementPanel(Token) : loader_({{"@2", 2}}, kIconRoot) {
+  placeBar();
+  loader_.loadFile(kIconSheet);
+  setVisible(false);
+}
+
+void AchievementPanel::placeBar() {
+  if (bar_) bar_->removeSelf();
   bar_ = AppController::resourceManager->getImage(kBarImage);
   bar_->setReferencePoint(platform::ReferencePoint::TopLeft);
   bar_->setX(0);
   bar_->setY(0);
-  insert(bar_);
-  loader_.loadFile(kIconSheet);
-  setVisible(false);
+  insert(0, bar_);
 }
+
+void AchievementPanel::reskin() { placeBar(); }
 
 AchievementPanel::~AchievementPanel() = default;
 

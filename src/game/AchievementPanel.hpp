@@ -35,6 +35,8 @@ class AchievementPanel final : public platform::Group {
 
   // Queues the achievement; an idle banner shows it at once.
   void animate(const std::string& id);
+  // Takes the bar of the language now in use, in the old bar's place; the queue and what shows stay.
+  void reskin();
   // Removes icon and title, cancels the running transition and hold timer and hides the banner; the queue and
   // the busy flag stay as they are.
   void clear();
@@ -44,11 +46,13 @@ class AchievementPanel final : public platform::Group {
   [[nodiscard]] const std::vector<std::string>& queue() const { return queue_; }
   [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& icon() const { return icon_; }
   [[nodiscard]] const std::shared_ptr<platform::Text>& title() const { return title_; }
+  [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& bar() const { return bar_; }
 
  private:
   void showNext();
   void slideIn();
   void slideOut();
+  void placeBar();
 
   std::shared_ptr<platform::DisplayObject> bar_;
   std::shared_ptr<platform::DisplayObject> icon_;

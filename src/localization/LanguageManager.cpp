@@ -4,6 +4,7 @@
 
 #include "core/AppController.hpp"
 #include "core/Session.hpp"
+#include "game/AchievementPanel.hpp"
 #include "localization/ResourceManager.hpp"
 #include "net/GameNetworkController.hpp"
 #include "platform/data_modules.hpp"
@@ -47,6 +48,8 @@ void setLanguage(const std::string& id) {
   Session::storeSession();
   AppController::resourceManager->setLanguageDirectory(getLanguageDir());
   GameNetworkController::reloadAchievementsDef();
+  // The banner was built in the language of the start; its bar carries words too.
+  if (const auto& banner = GameNetworkController::achievementPanel()) banner->reskin();
 }
 
 }  // namespace game::LanguageManager

@@ -6,7 +6,9 @@
 #include "core/AppController.hpp"
 #include "core/Setup.hpp"
 #include "game/AchievementPanel.hpp"
+#include "localization/LanguageManager.hpp"
 #include "localization/ResourceManager.hpp"
+#include "net/GameNetworkController.hpp"
 #include "platform/display.hpp"
 #include "platform/sprite.hpp"
 #include "support/headless_driver.hpp"
@@ -141,6 +143,24 @@ TEST_F(Banner, ClearHidesAndStopsButKeepsTheQueue) {
   EXPECT_TRUE(panel->busy());
   driver.runFor(5000);
   EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(Banner, ALanguageChangeGivesTheBarOfTheNewLanguageWithoutDroppingTheShow) {
+  GameNetworkController::setAchievementPanel(panel);
+  panel->animate(id("achievement_distance_25"));
+  panel->animate(id("achievement_total_distance"));
+  driver.runFor(1000);
+  LanguageManager::setLanguage("de");
+  const auto bar = std::dynamic_pointer_cast<platform::Image>(panel->child(0));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar, panel->bar()) << "the bar stays the bottom picture";
+  EXPECT_EQ(bar->path(), "graphics_localized/de/graphics/gameScreen/achievement_bar.png");
+  EXPECT_EQ(bar->contentBounds()->yMin, 245);
+  EXPECT_EQ(panel->numChildren(), 3) << "one bar, the icon and the title";
+  EXPECT_TRUE(panel->busy());
+  EXPECT_EQ(shownTitle(), "25 meters covered") << "the one showing runs to its end";
+  driver.runFor(3000);
+  EXPECT_EQ(shownTitle(), "Marathonläufer") << "the next comes in the new language";
 }
 
 class BannerElsewhere : public Banner {
