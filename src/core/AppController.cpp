@@ -168,6 +168,7 @@ void appInit() {
   resourceManager = std::make_shared<ResourceManager>();
   resourceManager->setLanguageDirectory(LanguageManager::getLanguageDir());
   GameNetworkController::reloadAchievementsDef();
+  p.gameNetwork().setDashboardDescriber(GameNetworkController::describeDashboard);
   s.loadingGroup = platform::Group::create();
   s.loadingGroup->setName("loading");
   p.stage().insert(s.loadingGroup);

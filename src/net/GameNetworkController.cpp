@@ -11,9 +11,12 @@
 #include "core/Setup.hpp"
 #include "game/AchievementPanel.hpp"
 #include "localization/ResourceManager.hpp"
+#include "net/Facebook.hpp"
 #include "platform/game_network.hpp"
 #include "platform/platform.hpp"
 #include "vandrel/core/NumberText.hpp"
+#include "vandrel/util/StringUtil.hpp"
+#include "vandrel/util/TimeFormatter.hpp"
 
 namespace game::GameNetworkController {
 
@@ -102,6 +105,51 @@ void uploadMetres(const char* key, double metres) {
 }
 
 }  // namespace
+
+platform::DashboardView describeDashboard(const platform::GameNetworkRecords& records) {
+  if (!AppController::resourceManager) return platform::describeRecordsPlainly(records);
+  const nlohmann::json& words = AppController::resourceManager->getLocalizedSetup().at("dashboard");
+  auto text = [&](const char* key) { return words.at(key).get<std::string>(); };
+  platform::DashboardView view;
+  view.title = text("title");
+  view.note = text(records.initialised ? "note" : "notInitialised");
+  view.close = text("close");
+
+  const auto unlocked = [&](const std::string& id) {
+    return std::find(records.achievements.begin(), records.achievements.end(), id) != records.achievements.end();
+  };
+  std::size_t reached = 0;
+  for (const auto& [id, def] : state().definitions.items()) {
+    if (!def.is_object()) continue;
+    const bool done = unlocked(id);
+    reached += done ? 1 : 0;
+    view.achievements.push_back({(done ? "✓ " : "– ") + def.value("title", id), done});
+  }
+  std::string heading = text("achievements");
+  heading = vandrel::StringUtil::replace(heading, "<unlocked>", std::to_string(reached)).first;
+  heading = vandrel::StringUtil::replace(heading, "<total>", std::to_string(view.achievements.size())).first;
+  view.achievementsHeading = heading;
+
+  view.leaderboardsHeading = text("leaderboards");
+  const nlohmann::json& names = words.at("leaderboardNames");
+  for (const char* key : {"leaderboard_best_run", "leaderboard_total_distance", "leaderboard_total_jump_height",
+                          "leaderboard_total_play_time"}) {
+    const std::string& id = idOf(key);
+    const auto best =
+        std::find_if(records.leaderboards.begin(), records.leaderboards.end(),
+                     [&](const platform::GameNetworkRecords::Best& b) { return b.leaderboardId == id; });
+    std::string value = text("noScore");
+    if (best != records.leaderboards.end()) {
+      // Metres go up as tenths of a metre, play time as whole minutes.
+      value = std::string(key) == "leaderboard_total_play_time"
+                  ? vandrel::TimeFormatter::formatMinSec(best->score * 60, ":")
+                  : Facebook::scoreText(best->score / 10) + " m";
+    }
+    view.leaderboards.push_back(
+        {names.at(key).get<std::string>() + ": " + value, best != records.leaderboards.end()});
+  }
+  return view;
+}
 
 void keepAnnouncedSetInSession() {
   Session::setAnnouncedAchievementsKeeper({initUnlockedAchievements, getUnlockedAchievementsAsArray});

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/game_network.hpp"
+
 namespace game {
 class AchievementPanel;
 }
@@ -52,6 +54,10 @@ void uploadTotalGameplayTime(double totalMs);
 // The score a leaderboard of metres is sent: 10 × metres rounded to the nearest whole, since the metres come
 // in tenths that are not exact in binary (10 × 122.9 is 1228.99...).
 [[nodiscard]] double metresToLeaderboardScore(double metres);
+
+// The local game network's dashboard in the words of the language in use: each achievement's title, dimmed
+// until unlocked, and each leaderboard's name with its best in the game's number and time formats.
+[[nodiscard]] platform::DashboardView describeDashboard(const platform::GameNetworkRecords& records);
 
 // Every setting key of the distance ladder, ascending.
 [[nodiscard]] const std::vector<std::string>& distanceLadderKeys();

@@ -95,6 +95,8 @@ class LocalGameNetwork final : public GameNetwork {
         inQuotes(displayText) + ")" + saveRecords());
   }
 
+  void setDashboardDescriber(DashboardDescriber describe) override { describe_ = std::move(describe); }
+
   void showDashboard() override {
     if (dashboard_ && dashboard_->parent()) {
       log("Game network: the dashboard is already shown.");
@@ -155,23 +157,38 @@ class LocalGameNetwork final : public GameNetwork {
     dashboard_->insert(object);
   }
 
-  // Writes `lines` downwards from `top` in a column; what does not fit above `bottom` is summed up last.
-  void addColumn(const std::vector<std::string>& lines, double left, double top, double bottom, double width) {
+  [[nodiscard]] GameNetworkRecords records() const {
+    GameNetworkRecords r;
+    r.initialised = initialised_;
+    r.achievements = achievements_;
+    for (const auto& [id, entry] : best_) r.leaderboards.push_back({id, entry.score, entry.displayText});
+    return r;
+  }
+
+  // Writes `lines` downwards from `top` in columns of `width` side by side from `left`, each going on in the
+  // next when it reaches `bottom`; what does not fit in `columns` is summed up last.
+  void addColumns(const std::vector<DashboardView::Line>& lines, double left, double top, double bottom,
+                  double width, int columns) {
     const TextStyle style{"", kEntrySize};
     const double lineHeight = measurer_.measure(style, "Ag").height;
-    std::vector<std::string> wrapped;
+    std::vector<DashboardView::Line> wrapped;
     for (const auto& line : lines) {
-      for (auto& part : wrapText(measurer_, style, line, width)) wrapped.push_back(std::move(part));
+      for (auto& part : wrapText(measurer_, style, line.text, width)) {
+        wrapped.push_back({std::move(part), line.reached});
+      }
     }
-    const auto capacity = static_cast<std::size_t>(std::max(0.0, (bottom - top) / lineHeight));
+    const auto perColumn = static_cast<std::size_t>(std::max(0.0, std::floor((bottom - top) / lineHeight)));
+    const std::size_t capacity = perColumn * static_cast<std::size_t>(columns);
     if (wrapped.size() > capacity && capacity > 0) {
       const std::size_t hidden = wrapped.size() - (capacity - 1);
       wrapped.resize(capacity - 1);
-      wrapped.push_back("... and " + std::to_string(hidden) + " more lines");
+      wrapped.push_back({"... +" + std::to_string(hidden), false});
     }
-    for (const auto& line : wrapped) {
-      addText(line, left, top, kEntrySize, kInk);
-      top += lineHeight;
+    for (std::size_t i = 0; i < wrapped.size(); ++i) {
+      const std::size_t column = i / perColumn;
+      const double x = left + static_cast<double>(column) * (width + kPadding);
+      const double y = top + static_cast<double>(i % perColumn) * lineHeight;
+      addText(wrapped[i].text, x, y, kEntrySize, wrapped[i].reached ? kInk : kMuted);
     }
   }
 
@@ -187,23 +204,23 @@ class LocalGameNetwork final : public GameNetwork {
     const double top = (screen.yMin + screen.yMax - height) / 2;
     overlay::addPanel(*dashboard_, left, top, width, height, kPanelFill);
 
-    addText("Game network", left + kPadding, top + kPadding, 16, kInk);
-    addText(initialised_ ? "Kept on this device: there is no network here."
-                         : "Not initialised: nothing is recorded yet.",
-            left + kPadding, top + kPadding + 20, kEntrySize, kMuted);
+    const DashboardView view = (describe_ ? describe_ : describeRecordsPlainly)(records());
+    addText(view.title, left + kPadding, top + kPadding, 16, kInk);
+    addText(view.note, left + kPadding, top + kPadding + 20, kEntrySize, kMuted);
 
     const double columnsTop = top + kPadding + 38;
     const double buttonTop = top + height - kPadding - 28;
-    const double columnWidth = (width - 3 * kPadding) / 2;
-    std::vector<std::string> achievements{"Achievements unlocked: " + std::to_string(achievements_.size())};
-    for (const auto& id : achievements_) achievements.push_back(id);
-    std::vector<std::string> leaderboards{"Leaderboard bests"};
-    for (const auto& [id, entry] : best_) leaderboards.push_back(id + ": " + entry.displayText);
-    addColumn(achievements, left + kPadding, columnsTop, buttonTop - 6, columnWidth);
-    addColumn(leaderboards, left + 2 * kPadding + columnWidth, columnsTop, buttonTop - 6, columnWidth);
+    // Three columns: the achievements flow over the first two, the leaderboards take the third.
+    const double columnWidth = (width - 4 * kPadding) / 3;
+    std::vector<DashboardView::Line> achievements{{view.achievementsHeading, true}};
+    achievements.insert(achievements.end(), view.achievements.begin(), view.achievements.end());
+    std::vector<DashboardView::Line> leaderboards{{view.leaderboardsHeading, true}};
+    leaderboards.insert(leaderboards.end(), view.leaderboards.begin(), view.leaderboards.end());
+    addColumns(achievements, left + kPadding, columnsTop, buttonTop - 6, columnWidth, 2);
+    addColumns(leaderboards, left + 3 * kPadding + 2 * columnWidth, columnsTop, buttonTop - 6, columnWidth, 1);
 
     auto closeButton = buttons_.add(*dashboard_, (screen.xMin + screen.xMax) / 2 - 50, buttonTop, 100, 28, 6,
-                                    "Close", TextStyle{"", 14}, kInk);
+                                    view.close, TextStyle{"", 14}, kInk);
 
     // A press on the close button closes on release over it; every other touch is swallowed (modal).
     listeners_.clear();
@@ -228,12 +245,28 @@ class LocalGameNetwork final : public GameNetwork {
   bool initialised_ = false;
   std::vector<std::string> achievements_;  // in the order they were unlocked
   std::map<std::string, BestScore> best_;
+  DashboardDescriber describe_;
   std::shared_ptr<Group> dashboard_;
   overlay::OverlayButtons buttons_;
   std::vector<Handle> listeners_;
 };
 
 }  // namespace
+
+DashboardView describeRecordsPlainly(const GameNetworkRecords& records) {
+  DashboardView view;
+  view.title = "Game network";
+  view.note = records.initialised ? "Kept on this device: there is no network here."
+                                  : "Not initialised: nothing is recorded yet.";
+  view.achievementsHeading = "Achievements unlocked: " + std::to_string(records.achievements.size());
+  for (const auto& id : records.achievements) view.achievements.push_back({id, true});
+  view.leaderboardsHeading = "Leaderboard bests";
+  for (const auto& best : records.leaderboards) {
+    view.leaderboards.push_back({best.leaderboardId + ": " + best.displayText, true});
+  }
+  view.close = "Close";
+  return view;
+}
 
 std::unique_ptr<GameNetwork> makeLocalGameNetwork(Files& files, Stage& stage, TextMeasurer& measurer,
                                                   Timers& /*timers*/, LocalGameNetworkOptions options) {

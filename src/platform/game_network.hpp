@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/types.hpp"
 
@@ -16,6 +17,32 @@ class TextMeasurer;
 class Viewport;
 class Timers;
 
+// What the game network has recorded, as its dashboard shows it.
+struct GameNetworkRecords {
+  struct Best {
+    std::string leaderboardId;
+    double score = 0;
+    std::string displayText;
+  };
+  bool initialised = false;
+  std::vector<std::string> achievements;  // unlocked, in the order they were unlocked
+  std::vector<Best> leaderboards;         // by identifier
+};
+
+// The dashboard's words: a line per achievement and per leaderboard; a line not `reached` shows dimmed.
+struct DashboardView {
+  struct Line {
+    std::string text;
+    bool reached = true;
+  };
+  std::string title, note, achievementsHeading, leaderboardsHeading, close;
+  std::vector<Line> achievements, leaderboards;
+};
+
+// Turns the records into the dashboard's words; asked each time the dashboard opens, so it follows the
+// language in use.
+using DashboardDescriber = std::function<DashboardView(const GameNetworkRecords&)>;
+
 class GameNetwork {
  public:
   virtual ~GameNetwork() = default;
@@ -24,7 +51,12 @@ class GameNetwork {
   virtual void unlockAchievement(const std::string& achievementId) = 0;
   virtual void setHighScore(const std::string& leaderboardId, double score, const std::string& displayText) = 0;
   virtual void showDashboard() = 0;
+  // The words of a dashboard that the service draws itself; a network with its own dashboard ignores them.
+  virtual void setDashboardDescriber(DashboardDescriber /*describe*/) {}
 };
+
+// The dashboard's words when the game gives none: the identifiers and display texts as they were sent.
+DashboardView describeRecordsPlainly(const GameNetworkRecords& records);
 
 struct LocalGameNetworkOptions {
   // Receives the service's log lines; empty: they go to the console.

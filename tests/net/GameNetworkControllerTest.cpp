@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,59 @@ TEST_F(Achievements, ReplacingTheBannerClearsAndRemovesTheOldOne) {
   EXPECT_EQ(panel->parent(), nullptr);
   EXPECT_FALSE(panel->isVisible());
   EXPECT_EQ(GameNetworkController::achievementPanel(), second);
+}
+
+// The local dashboard speaks the game's words: titles from the definitions of the language in use, the
+// leaderboards by name with their bests in the game's own formats, never identifiers.
+TEST_F(Achievements, TheDashboardShowsTitlesAndNamedBestsInTheLanguageInUse) {
+  platform::GameNetworkRecords records;
+  records.initialised = true;
+  records.achievements = {id("achievement_distance_25"), id("achievement_total_jump_height")};
+  records.leaderboards = {{id("leaderboard_best_run"), 798, "79.8 m"},
+                          {id("leaderboard_total_jump_height"), 31.279074495348, "3.1279074495348 m"},
+                          {id("leaderboard_total_play_time"), 125, "125 min"}};
+  const struct {
+    const char* language;
+    std::string heading, unlocked, locked;
+    std::vector<std::string> leaderboards;
+    std::string close;
+  } cases[] = {
+      {"en",
+       "Achievements: 2 of 19",
+       "✓ 25 meters covered",
+       "– Marathon runner",
+       {"Best run: 79.8 m", "Total distance: none yet", "Total jump height: 3.1 m", "Total play time: 125:00"},
+       "Close"},
+      {"de",
+       "Erfolge: 2 von 19",
+       "✓ 25 Meter zurückgelegt",
+       "– Marathonläufer",
+       {"Bester Lauf: 79.8 m", "Gesamtstrecke: noch keiner", "Gesamte Sprunghöhe: 3.1 m",
+        "Gesamte Spielzeit: 125:00"},
+       "Schließen"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    AppController::resourceManager->setLanguageDirectory(c.language);
+    GameNetworkController::reloadAchievementsDef();
+    const platform::DashboardView view = GameNetworkController::describeDashboard(records);
+    EXPECT_EQ(view.achievementsHeading, c.heading);
+    ASSERT_EQ(view.achievements.size(), 19u);
+    const auto find = [&](const std::string& text) {
+      return std::find_if(view.achievements.begin(), view.achievements.end(),
+                          [&](const platform::DashboardView::Line& l) { return l.text == text; });
+    };
+    ASSERT_NE(find(c.unlocked), view.achievements.end());
+    EXPECT_TRUE(find(c.unlocked)->reached);
+    ASSERT_NE(find(c.locked), view.achievements.end());
+    EXPECT_FALSE(find(c.locked)->reached);
+    std::vector<std::string> leaderboards;
+    for (const auto& line : view.leaderboards) leaderboards.push_back(line.text);
+    EXPECT_EQ(leaderboards, c.leaderboards);
+    EXPECT_FALSE(view.leaderboards[1].reached) << "a leaderboard without a score is dimmed";
+    EXPECT_EQ(view.close, c.close);
+    for (const auto& line : view.achievements) EXPECT_EQ(line.text.find("10000"), std::string::npos) << line.text;
+  }
 }
 
 }  // namespace

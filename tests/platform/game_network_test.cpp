@@ -197,6 +197,65 @@ TEST_F(LocalGameNetworkTest, DashboardShowsTheRecordsModallyUntilClosed) {
   EXPECT_EQ(stage->overlay().numChildren(), 0);
 }
 
+TEST_F(LocalGameNetworkTest, DashboardDrawsTheGamesWordsInsideItsPanel) {
+  auto network = make();
+  initialise(*network);
+  network->unlockAchievement("1000001");
+  network->setHighScore("200001", 798, "79.8 m");
+  std::vector<GameNetworkRecords> asked;
+  network->setDashboardDescriber([&](const GameNetworkRecords& records) {
+    asked.push_back(records);
+    DashboardView view;
+    view.title = "Spielnetzwerk";
+    view.note = "Auf diesem Gerät gespeichert.";
+    view.achievementsHeading = "Erfolge: 1 von 19";
+    for (int i = 0; i < 19; ++i) view.achievements.push_back({"Marathonläufer " + std::to_string(i), i == 0});
+    view.leaderboardsHeading = "Bestwerte";
+    for (int i = 0; i < 4; ++i) view.leaderboards.push_back({"Gesamte Sprunghöhe: 12345.6 m", i == 0});
+    view.close = "Schließen";
+    return view;
+  });
+  network->showDashboard();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].achievements, std::vector<std::string>{"1000001"});
+  ASSERT_EQ(asked[0].leaderboards.size(), 1u);
+  EXPECT_EQ(asked[0].leaderboards[0].score, 798);
+
+  const auto dashboard = std::dynamic_pointer_cast<Group>(stage->overlay().child(0));
+  ASSERT_NE(dashboard, nullptr);
+  // The panel is the second child, after the backdrop.
+  const auto panel = dashboard->child(1)->contentBounds();
+  ASSERT_TRUE(panel);
+  std::vector<std::shared_ptr<Text>> texts;
+  std::function<void(const Group&)> collect = [&](const Group& g) {
+    for (const auto& child : g.children()) {
+      if (auto t = std::dynamic_pointer_cast<Text>(child)) texts.push_back(t);
+      if (auto sub = std::dynamic_pointer_cast<Group>(child)) collect(*sub);
+    }
+  };
+  collect(*dashboard);
+  int entries = 0;
+  for (const auto& t : texts) {
+    const auto b = t->contentBounds();
+    ASSERT_TRUE(b);
+    EXPECT_GE(b->xMin, panel->xMin) << t->text();
+    EXPECT_LE(b->xMax, panel->xMax) << t->text();
+    EXPECT_GE(b->yMin, panel->yMin) << t->text();
+    EXPECT_LE(b->yMax, panel->yMax) << t->text();
+    EXPECT_EQ(t->text().find("..."), std::string::npos) << "everything fits: " << t->text();
+    if (t->text().rfind("Marathonläufer ", 0) == 0) ++entries;
+  }
+  EXPECT_EQ(entries, 19) << "every achievement is drawn";
+  const auto colourOf = [&](const std::string& text) {
+    for (const auto& t : texts) {
+      if (t->text() == text) return t->textColor();
+    }
+    return Color{};
+  };
+  EXPECT_NE(colourOf("Marathonläufer 0").r, colourOf("Marathonläufer 1").r) << "what is not reached is dimmed";
+  EXPECT_TRUE(contains(textsIn(stage->overlay()), "Schließen"));
+}
+
 TEST(RecordingGameNetwork, RecordsEveryCallWithItsArguments) {
   RecordingGameNetwork network;
   network.unlockAchievement("before");
