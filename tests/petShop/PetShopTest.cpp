@@ -3,6 +3,7 @@
 // its own touch dispatch.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,8 +20,10 @@
 #include "petShop/PetShopItemSection.hpp"
 #include "petShop/PetShopState.hpp"
 #include "petShop/SlideShow.hpp"
+#include "platform/display_metrics.hpp"
 #include "platform/headless/recording_audio_device.hpp"
 #include "platform/platform.hpp"
+#include "platform/viewport.hpp"
 #include "support/headless_driver.hpp"
 #include "vandrel/ui/Button.hpp"
 #include "vandrel/ui/ButtonEvent.hpp"
@@ -205,6 +208,50 @@ TEST_F(PetShopTest, ADragScrollsTheStripAndSelectsNothing) {
   driver.drag({{{slotScreenX(2), kSlotMiddleY}, 0}, {{slotScreenX(1), kSlotMiddleY}, 300}});
   EXPECT_LT(shop->strip()->getContentX(), -235 - 150);
   EXPECT_TRUE(opened.empty());
+}
+
+// A slow drag comes as many small steps (at 960 × 640 a pixel is half a unit): the strip follows all of the
+// finger's movement, at half speed past either end, whatever the step, and still stands on whole units.
+TEST_F(PetShopTest, SlowDragsMoveTheStripByAllOfTheFingersMovement) {
+  show();
+  shop->openSection("themes");  // six themes: the content goes from 0 to -480, relative to the window
+  auto& strip = *shop->strip();
+  const auto& config = driver.platform().viewport().config();
+  const double pixelAt1136 = platform::computeDisplayMetrics(config, 1136, 640).contentScaleX;
+  struct Case {
+    const char* name;
+    double start;     // content x relative to the window
+    double distance;  // of the finger, leftwards negative
+    bool pastAnEdge;  // every step after the first runs at half speed
+  };
+  const Case cases[] = {
+      {"inside, leftwards", -100, -50, false},
+      {"inside, rightwards", -100, 25, false},
+      {"past the start", 0, 30, true},
+      {"past the end", -480, -30, true},
+  };
+  for (const double step : {0.5, 1.0, 1.5, pixelAt1136}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", steps of " + std::to_string(step));
+      strip.content()->setX(c.start);
+      const double sign = c.distance < 0 ? -1 : 1;
+      const long steps = std::lround(std::abs(c.distance) / step);
+      const double moved = sign * step * static_cast<double>(steps);
+      double x = 200;
+      driver.touch("began", x, kSlotMiddleY);
+      for (long i = 0; i < steps; ++i) {
+        driver.tick();
+        x += sign * step;
+        driver.touch("moved", x, kSlotMiddleY);
+      }
+      const double expected = c.pastAnEdge ? c.start + sign * step + (moved - sign * step) / 2 : c.start + moved;
+      const double shown = strip.content()->x();
+      EXPECT_EQ(shown, std::floor(shown)) << "on a whole unit";
+      EXPECT_NEAR(shown, expected, 1.0);
+      driver.touch("ended", x, kSlotMiddleY);
+      driver.runFrames(90);
+    }
+  }
 }
 
 TEST_F(PetShopTest, TheSlotBorderLiesInTheMiddleOfTheGap) {
