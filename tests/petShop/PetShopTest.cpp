@@ -390,6 +390,51 @@ TEST_F(PetShopTest, TheQuestionMarkShowsItsPressAndOpensTheHelpWithoutAPurchase)
   EXPECT_EQ(AppController::petShopState->getStars(), 100000);
 }
 
+// A press on the question mark lets go wherever the finger lifts, and only a lift on the mark acts. The strip
+// follows the finger, at half speed past its ends (the three packs fill the window exactly), so a finger that
+// moves less than the tap's slop can still lift beside the mark: then nothing opens and nothing is bought.
+TEST_F(PetShopTest, APressOnTheQuestionMarkActsOnlyWhenLiftedOnIt) {
+  struct Case {
+    const char* name;
+    double pressX, pressY;  // on the mark (x 102 … 150, y 0 … 48 of the first slot)
+    double stepX, stepY;    // the finger's steps, nine at most: within the slop
+    int steps;
+    std::vector<std::string> opens;
+  };
+  const std::vector<Case> cases = {
+      {"on the mark", 106, 20, 1, 1, 2, {"toolTip:graphics/petShopScreen/tooltip/teleportHelp_headline.png"}},
+      {"below the mark", 106, 44, 0, 1, 9, {}},
+      {"right of the mark", 148, 20, 1, 0, 9, {}},
+      {"left of the mark", 104, 20, -1, 0, 9, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (shop) shop->destroy(), shop->removeSelf();
+    opened.clear();
+    show();
+    shop->openSection("extras");
+    AppController::petShopState->setStars(100000);
+    auto pack = view<PetShopItemConsumable>(0);
+    const int tapsBefore = taps();
+    double x = slotScreenX(1, c.pressX), y = 65 + c.pressY;
+    driver.touch("began", x, y);
+    ASSERT_TRUE(pack->questionMarkSel()->isVisible());
+    for (int i = 0; i < c.steps; ++i) {
+      driver.tick();
+      x += c.stepX;
+      y += c.stepY;
+      driver.touch("moved", x, y);
+    }
+    driver.touch("ended", x, y);
+    driver.runFrames(30);
+    EXPECT_EQ(opened, c.opens);
+    EXPECT_EQ(taps() - tapsBefore, c.opens.empty() ? 0 : 1);
+    EXPECT_TRUE(pack->questionMark()->isVisible());
+    EXPECT_FALSE(pack->questionMarkSel()->isVisible());
+    EXPECT_EQ(AppController::petShopState->getStars(), 100000);
+  }
+}
+
 TEST_F(PetShopTest, ATouchTakenByAnotherObjectIsCancelledAndTheNextTapSelects) {
   show();
   shop->openSection("extras");
