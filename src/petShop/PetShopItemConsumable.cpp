@@ -58,23 +58,28 @@ bool PetShopItemConsumable::hitsQuestionMark(double x, double y) const {
 
 void PetShopItemConsumable::touchDown(double x, double y) {
   if (!hitsQuestionMark(x, y)) return;
+  pressed_ = true;
   if (questionMarkSel_) questionMarkSel_->setVisible(true);
   questionMark_->setVisible(false);
 }
 
 void PetShopItemConsumable::cancelTouchDown() {
   if (!hasQuestionMark()) return;
+  pressed_ = false;
   questionMark_->setVisible(true);
   if (questionMarkSel_) questionMarkSel_->setVisible(false);
 }
 
 void PetShopItemConsumable::select(double x, double y) {
+  const bool pressedMark = pressed_;
+  cancelTouchDown();
+  const bool onMark = hitsQuestionMark(x, y);
+  if (pressedMark && !onMark) return;
   SoundController::playSound("tap");
   auto shop = browser();
   if (!shop) return;
   const auto node = this->node();
-  if (hitsQuestionMark(x, y)) {
-    cancelTouchDown();
+  if (onMark) {
     if (shop->dialogs().toolTip) shop->dialogs().toolTip(node->graphics.tooltip->config);
     return;
   }

@@ -27,6 +27,8 @@ class PetShopItemConsumable final : public PetShopItem {
   // Shows the pressed question mark when the point hits it.
   void touchDown(double x, double y) override;
   void cancelTouchDown() override;
+  // Shows the question mark's own picture again wherever the finger lifts; a press that began on the mark acts
+  // only when it ends on it.
   void select(double x, double y) override;
 
   [[nodiscard]] bool hasQuestionMark() const { return questionMark_ != nullptr; }
@@ -41,6 +43,7 @@ class PetShopItemConsumable final : public PetShopItem {
   std::shared_ptr<platform::DisplayObject> questionMark_;
   std::shared_ptr<platform::DisplayObject> questionMarkSel_;
   vandrel::Rect questionMarkArea_;
+  bool pressed_ = false;  // the question mark shows its pressed picture
 };
 
 }  // namespace game

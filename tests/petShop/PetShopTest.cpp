@@ -3,6 +3,7 @@
 // its own touch dispatch.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -19,8 +20,10 @@
 #include "petShop/PetShopItemSection.hpp"
 #include "petShop/PetShopState.hpp"
 #include "petShop/SlideShow.hpp"
+#include "platform/display_metrics.hpp"
 #include "platform/headless/recording_audio_device.hpp"
 #include "platform/platform.hpp"
+#include "platform/viewport.hpp"
 #include "support/headless_driver.hpp"
 #include "vandrel/ui/Button.hpp"
 #include "vandrel/ui/ButtonEvent.hpp"
@@ -207,6 +210,50 @@ TEST_F(PetShopTest, ADragScrollsTheStripAndSelectsNothing) {
   EXPECT_TRUE(opened.empty());
 }
 
+// A slow drag comes as many small steps (at 960 × 640 a pixel is half a unit): the strip follows all of the
+// finger's movement, at half speed past either end, whatever the step, and still stands on whole units.
+TEST_F(PetShopTest, SlowDragsMoveTheStripByAllOfTheFingersMovement) {
+  show();
+  shop->openSection("themes");  // six themes: the content goes from 0 to -480, relative to the window
+  auto& strip = *shop->strip();
+  const auto& config = driver.platform().viewport().config();
+  const double pixelAt1136 = platform::computeDisplayMetrics(config, 1136, 640).contentScaleX;
+  struct Case {
+    const char* name;
+    double start;     // content x relative to the window
+    double distance;  // of the finger, leftwards negative
+    bool pastAnEdge;  // every step after the first runs at half speed
+  };
+  const Case cases[] = {
+      {"inside, leftwards", -100, -50, false},
+      {"inside, rightwards", -100, 25, false},
+      {"past the start", 0, 30, true},
+      {"past the end", -480, -30, true},
+  };
+  for (const double step : {0.5, 1.0, 1.5, pixelAt1136}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", steps of " + std::to_string(step));
+      strip.content()->setX(c.start);
+      const double sign = c.distance < 0 ? -1 : 1;
+      const long steps = std::lround(std::abs(c.distance) / step);
+      const double moved = sign * step * static_cast<double>(steps);
+      double x = 200;
+      driver.touch("began", x, kSlotMiddleY);
+      for (long i = 0; i < steps; ++i) {
+        driver.tick();
+        x += sign * step;
+        driver.touch("moved", x, kSlotMiddleY);
+      }
+      const double expected = c.pastAnEdge ? c.start + sign * step + (moved - sign * step) / 2 : c.start + moved;
+      const double shown = strip.content()->x();
+      EXPECT_EQ(shown, std::floor(shown)) << "on a whole unit";
+      EXPECT_NEAR(shown, expected, 1.0);
+      driver.touch("ended", x, kSlotMiddleY);
+      driver.runFrames(90);
+    }
+  }
+}
+
 TEST_F(PetShopTest, TheSlotBorderLiesInTheMiddleOfTheGap) {
   struct Case {
     double x;
@@ -341,6 +388,51 @@ TEST_F(PetShopTest, TheQuestionMarkShowsItsPressAndOpensTheHelpWithoutAPurchase)
   EXPECT_TRUE(pack->questionMark()->isVisible());
   EXPECT_FALSE(pack->questionMarkSel()->isVisible());
   EXPECT_EQ(AppController::petShopState->getStars(), 100000);
+}
+
+// A press on the question mark lets go wherever the finger lifts, and only a lift on the mark acts. The strip
+// follows the finger, at half speed past its ends (the three packs fill the window exactly), so a finger that
+// moves less than the tap's slop can still lift beside the mark: then nothing opens and nothing is bought.
+TEST_F(PetShopTest, APressOnTheQuestionMarkActsOnlyWhenLiftedOnIt) {
+  struct Case {
+    const char* name;
+    double pressX, pressY;  // on the mark (x 102 … 150, y 0 … 48 of the first slot)
+    double stepX, stepY;    // the finger's steps, nine at most: within the slop
+    int steps;
+    std::vector<std::string> opens;
+  };
+  const std::vector<Case> cases = {
+      {"on the mark", 106, 20, 1, 1, 2, {"toolTip:graphics/petShopScreen/tooltip/teleportHelp_headline.png"}},
+      {"below the mark", 106, 44, 0, 1, 9, {}},
+      {"right of the mark", 148, 20, 1, 0, 9, {}},
+      {"left of the mark", 104, 20, -1, 0, 9, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (shop) shop->destroy(), shop->removeSelf();
+    opened.clear();
+    show();
+    shop->openSection("extras");
+    AppController::petShopState->setStars(100000);
+    auto pack = view<PetShopItemConsumable>(0);
+    const int tapsBefore = taps();
+    double x = slotScreenX(1, c.pressX), y = 65 + c.pressY;
+    driver.touch("began", x, y);
+    ASSERT_TRUE(pack->questionMarkSel()->isVisible());
+    for (int i = 0; i < c.steps; ++i) {
+      driver.tick();
+      x += c.stepX;
+      y += c.stepY;
+      driver.touch("moved", x, y);
+    }
+    driver.touch("ended", x, y);
+    driver.runFrames(30);
+    EXPECT_EQ(opened, c.opens);
+    EXPECT_EQ(taps() - tapsBefore, c.opens.empty() ? 0 : 1);
+    EXPECT_TRUE(pack->questionMark()->isVisible());
+    EXPECT_FALSE(pack->questionMarkSel()->isVisible());
+    EXPECT_EQ(AppController::petShopState->getStars(), 100000);
+  }
 }
 
 TEST_F(PetShopTest, ATouchTakenByAnotherObjectIsCancelledAndTheNextTapSelects) {

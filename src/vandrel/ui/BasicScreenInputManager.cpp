@@ -61,20 +61,19 @@ void BasicScreenInputManager::began(IScreenSlideShowController& c, double coordi
   c.stopSliding();
   if (life.expired()) return;
   lastCoordinate_ = coordinate;
-  lastTime_ = input::now();
-  lastDelta_ = 0;
-  lastTimeStep_ = 0;
+  samples_.clear();
+  samples_.push_back({input::now(), coordinate});
 }
 
 void BasicScreenInputManager::moved(IScreenSlideShowController& c, double coordinate) {
   const double now = input::now();
-  lastDelta_ = coordinate - lastCoordinate_;
-  lastTimeStep_ = now - lastTime_;
+  const double delta = coordinate - lastCoordinate_;
   lastCoordinate_ = coordinate;
-  lastTime_ = now;
+  samples_.push_back({now, coordinate});
+  while (samples_.size() > 2 && samples_[1].time <= now - speedWindow) samples_.pop_front();
   const double highest = std::max(0.0, (c.getMaxIndex() - 1) * c.getStep());
   const double position = c.getPosition();
-  double move = -lastDelta_;
+  double move = -delta;
   if (position > highest || position < 0) move /= 2;
   c.setPosition(position + move);
 }
@@ -92,12 +91,27 @@ void BasicScreenInputManager::released(IScreenSlideShowController& c) {
     c.slideToScreen(1);
     return;
   }
-  // +1 / -1: the direction of a fling; 0: none.
-  int fling = 0;
-  if (lastTimeStep_ == 0) {
-    if (lastDelta_ != 0) fling = lastDelta_ < 0 ? -1 : 1;
+  // The finger stays where its last event put it, so its movement over the window is the last coordinate less
+  // the one it had at the window's start (or at the touch's start, when that is later).
+  const double now = input::now();
+  const bool young = !samples_.empty() && samples_.front().time >= now - speedWindow;
+  const double windowStart = young ? samples_.front().time : now - speedWindow;
+  double from = lastCoordinate_;
+  if (young) {
+    from = samples_.front().coordinate;
   } else {
-    const double velocity = lastDelta_ / lastTimeStep_ * 1000;
+    for (const Sample& sample : samples_) {
+      if (sample.time > windowStart) break;
+      from = sample.coordinate;
+    }
+  }
+  const double moved = lastCoordinate_ - from;
+  // +1 / -1: the direction of a fling; 0: none. A movement in no time at all is a fling in its direction.
+  int fling = 0;
+  if (now - windowStart <= 0) {
+    if (moved != 0) fling = moved < 0 ? -1 : 1;
+  } else {
+    const double velocity = moved / (now - windowStart) * 1000;
     if (std::abs(velocity) > flingSpeed) fling = velocity < 0 ? -1 : 1;
   }
   const double screens = step == 0 ? 0 : position / step;

@@ -1,7 +1,8 @@
 #pragma once
 // Follows one touch on an invisible rectangle centred on the slide show's origin: drags the screens (at half
-// speed beyond either end) and, on release, slides to the screen the position and the last movement's speed
-// point to. It never consumes a touch.
+// speed beyond either end) and, on release, slides to the screen the position and the finger's speed at the
+// release point to. It never consumes a touch.
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -16,6 +17,9 @@ class BasicScreenInputManager final : public IScreenInputManager {
  public:
   // Above this speed (units per second along the axis) a release is a fling.
   static constexpr double flingSpeed = 280;
+  // The speed at a release is the finger's movement over this many milliseconds before it (over the whole
+  // touch when it is younger), so a finger that rested before lifting has none.
+  static constexpr double speedWindow = 100;
 
   BasicScreenInputManager(double width, double height, Orientation orientation);
 
@@ -44,10 +48,13 @@ class BasicScreenInputManager final : public IScreenInputManager {
 
   bool tracking_ = false;
   int touchId_ = 0;
+  struct Sample {
+    double time;
+    double coordinate;
+  };
+  // The touch's start and its movements within the speed window, with the last one before it.
+  std::deque<Sample> samples_;
   double lastCoordinate_ = 0;
-  double lastTime_ = 0;
-  double lastDelta_ = 0;
-  double lastTimeStep_ = 0;
   // Expires with the manager: a slide it starts may end in a listener that destroys the slide show.
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

@@ -125,7 +125,8 @@ void Button::endedStep(const TouchEvent& event) {
 }
 
 void Button::cancelledStep(const TouchEvent& event) {
-  releaseFocus(event.id);
+  // The focus given up is the tracked touch's, also when another touch's event ends the press.
+  releaseFocus(touchId_);
   if (!switchMode_) showOver(false);
   emit(ButtonPhase::Cancelled, event);
 }

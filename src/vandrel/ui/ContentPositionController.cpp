@@ -87,13 +87,29 @@ void ContentPositionController::scrollByDelta(double dx, double dy, bool) {
   yTransition_.cancel();
   updateXState();
   updateYState();
-  if (horizontal_) content_->setX(whole(content_->x() + (xState_ == EdgeState::Inside ? dx : dx / 2)));
-  if (vertical_) content_->setY(whole(content_->y() + (yState_ == EdgeState::Inside ? dy : dy / 2)));
+  if (horizontal_)
+    dragX_ = dragTo(*content_, platform::Property::X, dragX_, xState_ == EdgeState::Inside ? dx : dx / 2);
+  if (vertical_)
+    dragY_ = dragTo(*content_, platform::Property::Y, dragY_, yState_ == EdgeState::Inside ? dy : dy / 2);
+}
+
+double ContentPositionController::dragTo(platform::DisplayObject& content, platform::Property axis, double exact,
+                                         double move) {
+  // The position shown is the exact one rounded; anything else moved the content since, and the drag goes on
+  // from where it stands.
+  const double shown = content.get(axis);
+  if (whole(exact) != shown) exact = shown;
+  exact += move;
+  content.set(axis, whole(exact));
+  return exact;
 }
 
 void ContentPositionController::stopScrolling() {
   xTransition_.cancel();
   yTransition_.cancel();
+  // A new touch drags from where the content stands.
+  dragX_ = content_->x();
+  dragY_ = content_->y();
   direction_.reset();
   snapping_ = false;
 }

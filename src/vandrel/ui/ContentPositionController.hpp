@@ -79,6 +79,9 @@ class ContentPositionController final : public IScrollable,
   platform::Handle transitionTo(platform::Property property, double target, double timeMs,
                                 double (*ease)(double, double, double, double), std::function<void()> done);
   void moveFinished();
+  // One drag step on an axis: the content goes to the exact position plus the move, rounded; returns the new
+  // exact position. The fraction a step leaves is kept for the next, so slow drags lose and double nothing.
+  static double dragTo(platform::DisplayObject& content, platform::Property axis, double exact, double move);
 
   std::shared_ptr<platform::DisplayObject> content_;
   Rect view_;
@@ -87,6 +90,7 @@ class ContentPositionController final : public IScrollable,
   std::optional<double> scrollableWidth_, scrollableHeight_;
 
   double lastFrameTime_ = 0;
+  double dragX_ = 0, dragY_ = 0;      // where the drag steps put the content before rounding
   std::optional<Vector2> direction_;  // free motion; nullopt when there is none
   double initialSpeed_ = 0;
   double speed_ = 0;

@@ -42,14 +42,17 @@ void IOSScrollbar::computeGeometry() {
   const double c = contentSize_, v = viewSize_;
   const double startInset = vertical() ? settings_.paddingTop : settings_.paddingLeft;
   const double endInset = vertical() ? settings_.paddingBottom : settings_.paddingRight;
-  const double denominator = 2 * c - v;
-  if (denominator > 0 && c > 0) {
-    length_ = v * c / denominator;
-    ratio_ = length_ / c;
-  } else {
+  if (c <= v) {
+    // No scroll range (and past half the view the formula would give a knob longer than the view): a still
+    // knob lies over the whole view.
     length_ = v;
     ratio_ = 0;
+    halfTravel_ = 0;
+    lowest_ = highest_ = offset_ = 0;
+    return;
   }
+  length_ = v * c / (2 * c - v);
+  ratio_ = length_ / c;
   halfTravel_ = (c - v) * ratio_ / 2;
   lowest_ = whole(-halfTravel_ + startInset);
   highest_ = whole(halfTravel_ - endInset);
@@ -67,7 +70,7 @@ void IOSScrollbar::rebuildKnob() {
   const double p = position_;
   const double end = -(contentSize_ - viewSize_);
   double length, start;
-  const bool still = ratio_ == 0;  // content at most half the view: no travel, no overscroll shape
+  const bool still = ratio_ == 0;  // content no longer than the view: no travel, no overscroll shape
   if (!still && (p > 0 || p < end)) {
     const double over = p > 0 ? p : end - p;
     length = length_ - over;

@@ -3,8 +3,8 @@
 // the content is pulled past either end, that fades in while the content moves and out when it stops.
 //
 // The knob's length L = V × C ÷ (2C − V) and its travel 2h make exactly the view's length V, so over the whole
-// scroll range the knob sweeps the view. Content at most half as long as the view (the formula's denominator
-// zero or negative) shows a knob of the view's length that does not move.
+// scroll range the knob sweeps the view. Content no longer than the view (the formula would give a knob longer
+// than the view, or none at all) shows a knob of the view's length, over the view, that does not move.
 #include <memory>
 
 #include "platform/display.hpp"

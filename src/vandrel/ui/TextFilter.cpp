@@ -1,6 +1,10 @@
 #include "vandrel/ui/TextFilter.hpp"
 
+#include <memory>
+#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/contract_error.hpp"
 #include "platform/platform.hpp"
@@ -75,9 +79,18 @@ std::optional<TextFilter::Match> TextFilter::find(const std::string& text) const
 
 std::string TextFilter::fill(std::string_view text, bool platformSpecific) const {
   std::string result(text);
+  // The result in runs of characters, each with the names whose texts it came from. A placeholder's sources
+  // are those of every run it touches; its text gets them and its own name. Each such step lengthens the
+  // sources of what it writes, so without a name among its own sources filling ends however long the text.
+  struct Run {
+    std::size_t length;
+    std::shared_ptr<const std::set<std::string>> sources;
+  };
+  std::vector<Run> runs{{result.size(), std::make_shared<const std::set<std::string>>()}};
+  bool looped = false;
   int replacements = 0;
   while (const auto match = find(result)) {
-    if (replacements == kMaxReplacements) {
+    if (looped && replacements >= kMaxReplacements) {
       throw platform::ContractError(messages::tooManyReplacements(numberToText(kMaxReplacements)));
     }
     if (!textFunction_) throw platform::ContractError(messages::kTextFunctionNil);
@@ -85,7 +98,41 @@ std::string TextFilter::fill(std::string_view text, bool platformSpecific) const
         platformSpecific && platformCode_ ? prefix_ + match->name + suffix_ + *platformCode_ : match->name;
     const std::optional<std::string> replacement = textFunction_->call(name);
     if (!replacement) throw platform::ContractError(messages::textFunctionGaveNothing(name));
-    result.replace(match->position, match->length, *replacement);
+
+    const std::size_t from = match->position, to = match->position + match->length;
+    std::vector<Run> next;
+    next.reserve(runs.size() + 2);
+    auto sources = std::make_shared<std::set<std::string>>();
+    std::size_t at = 0;
+    bool placed = false;
+    for (const Run& run : runs) {
+      const std::size_t end = at + run.length;
+      if (end <= from || at >= to) {
+        if (at >= to && !placed) {
+          placed = true;
+          next.push_back({0, nullptr});  // the replacement's place, filled in below
+        }
+        next.push_back(run);
+      } else {
+        if (at < from) next.push_back({from - at, run.sources});
+        sources->insert(run.sources->begin(), run.sources->end());
+        if (end > to) {
+          placed = true;
+          next.push_back({0, nullptr});
+          next.push_back({end - to, run.sources});
+        }
+      }
+      at = end;
+    }
+    if (!placed) next.push_back({0, nullptr});
+    looped = looped || sources->contains(name);
+    sources->insert(name);
+    for (Run& run : next) {
+      if (!run.sources) run = {replacement->size(), std::move(sources)};
+    }
+    std::erase_if(next, [](const Run& run) { return run.length == 0; });
+    runs = std::move(next);
+    result.replace(from, match->length, *replacement);
     ++replacements;
   }
   return result;

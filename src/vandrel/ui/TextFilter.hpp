@@ -20,8 +20,9 @@ class TextFilter final {
  public:
   static constexpr std::string_view kDefaultPrefix = "textfiltername_";
   static constexpr std::string_view kDefaultSuffix = "_";
-  // Filling a text stops with a contract error after this many replacements: texts that lead back to a
-  // placeholder being filled would otherwise never end.
+  // Filling a text that has led back to a placeholder being filled (a text holding, directly or through
+  // others, its own name's placeholder) stops with a contract error after this many replacements, as it would
+  // otherwise never end. A text without such a loop is filled whatever the number of its placeholders.
   static constexpr int kMaxReplacements = 1000;
 
   // Each absent part takes its default. The platform code comes from the running platform's name ("iPhone OS"

@@ -178,6 +178,18 @@ TEST_F(ButtonTest, TakesAndReleasesTheStageFocus) {
   EXPECT_EQ(runtime().focus(4), nullptr);
 }
 
+// With multitouch a second touch cancels the press and gives up the pressed touch's focus, not its own.
+TEST_F(ButtonTest, ASecondTouchReleasesThePressedTouchsFocus) {
+  auto button = makeButton(true);
+  button->setMultitouchSupported(true);
+  touch("began", 150, 125, 4);
+  ASSERT_EQ(runtime().focus(4), button->hitArea());
+  touch("began", 160, 130, 5);
+  EXPECT_EQ(recorder_.take(), (Phases{"began", "over", "cancelled"}));
+  EXPECT_EQ(runtime().focus(4), nullptr);
+  EXPECT_FALSE(button->isTracking());
+}
+
 TEST_F(ButtonTest, WithFocusTheTouchReachesTheButtonEvenOverOtherObjects) {
   auto button = makeButton();
   auto cover = Rect::create(220, 100, 100, 50);

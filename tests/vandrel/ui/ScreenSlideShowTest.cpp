@@ -158,6 +158,33 @@ TEST_F(SlideShowTest, SlideLastsItsDurationAndEasesOut) {
   for (std::size_t i = 1; i < positions.size(); ++i) EXPECT_GE(positions[i], positions[i - 1]);
 }
 
+// The speed at a release is the finger's over the last moments: a quick 30-unit drag from screen 2 flings to
+// screen 3 when lifted at once, and settles back on screen 2 when the finger rested before lifting.
+TEST_F(SlideShowTest, AFingerThatRestedBeforeTheReleaseHasNoSpeed) {
+  struct Case {
+    int restFrames;  // frames of 1000/60 ms between the last movement and the release
+    int target;
+  };
+  const Case cases[] = {{0, 3}, {1, 3}, {2, 3}, {5, 2}, {12, 2}, {60, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.restFrames);
+    slides_.clear();
+    show_->setPosition(kStep);
+    touch("began", 240);
+    for (int i = 1; i <= 3; ++i) {
+      driver_.tick();
+      touch("moved", 240 - 10 * i);
+    }
+    driver_.runFrames(c.restFrames);
+    touch("ended", 210);
+    EXPECT_EQ(show_->getPosition(), kStep + 30);
+    ASSERT_FALSE(slides_.empty());
+    EXPECT_EQ(slides_.back().targetIndex, c.target);
+    driver_.runFor(300);
+    EXPECT_EQ(show_->getSelectedScreenIndex(), c.target);
+  }
+}
+
 TEST_F(SlideShowTest, ReleaseRules) {
   struct Case {
     std::string name;

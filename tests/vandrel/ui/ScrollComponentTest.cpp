@@ -271,6 +271,19 @@ TEST_F(ScrollComponentTest, ShortContentGetsAStillKnobOfTheViewsLength) {
   EXPECT_EQ(bar->knobLength(), 400);
 }
 
+// Whatever the content's length, the knob lies within the view (-200 … 200 about the bar's position).
+TEST_F(ScrollComponentTest, TheKnobStaysWithinTheView) {
+  auto bar = IOSScrollbar::create(Orientation::HORIZONTAL);
+  for (const double content : {150.0, 200.0, 201.0, 300.0, 399.0, 400.0, 420.0, 1000.0}) {
+    for (const double position : {0.0, -(content - 400) / 2, 400 - content}) {
+      bar->update(content, 400, position);
+      const double start = bar->knobContainer()->x() + bar->knob()->x() - bar->knob()->width() / 2;
+      EXPECT_GE(start, -200) << content << " at " << position;
+      EXPECT_LE(start + bar->knob()->width(), 200) << content << " at " << position;
+    }
+  }
+}
+
 TEST_F(ScrollComponentTest, AnUnchangedContentLeavesTheKnobAlone) {
   auto c = makeStrip();
   auto bar = c->scrollbars()->horizontalBar();

@@ -71,6 +71,25 @@ TEST_F(TextFilterTest, ErrorsOfTheTextFunction) {
   EXPECT_EQ(unset.replaceText("||name||"), "Rex");
 }
 
+// Many placeholders, many uses of one name and deep nesting are no loop: only a text that leads back to its own
+// placeholder is.
+TEST_F(TextFilterTest, ALongTextIsFilledWhateverTheNumberOfItsPlaceholders) {
+  Texts texts{{{"dog", "Rex"}, {"pair", "||dog||+||dog||"}, {"four", "||pair||/||pair||"}, {"self", "||self||"}}};
+  TextFilter filter(texts.function());
+  std::string text, expected;
+  for (int i = 0; i < 1500; ++i) {
+    text += "||dog|| ";
+    expected += "Rex ";
+  }
+  for (int i = 0; i < 100; ++i) {
+    text += "||four||";
+    expected += "Rex+Rex/Rex+Rex";
+  }
+  EXPECT_EQ(filter.replaceText(text), expected);
+  EXPECT_EQ(errorOf([&] { (void)filter.replaceText(text + "||self||"); }),
+            "Nahrazovani zastupnych textu zastaveno po 1000 nahrazenich: texty odkazuji samy na sebe.");
+}
+
 TEST_F(TextFilterTest, CustomPatternPrefixAndSuffix) {
   Texts texts{{{"title", "Dog Run"}, {"pre_title_post", "P"}, {"textfiltername_title_android", "A"}}};
   TextFilter filter(texts.function(), R"(\{\{(\w+)\}\})");

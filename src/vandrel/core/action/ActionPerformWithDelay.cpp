@@ -38,15 +38,18 @@ void ActionPerformWithDelay::wait(double ms) {
 void ActionPerformWithDelay::onTimer() {
   const auto self = shared_from_this();
   ++calls_;
+  // The next wait begins with this call, so a pause made by the callable keeps a whole delay to wait.
+  waited_ = 0;
+  waitStart_ = PlatformEvents::now();
   if (callable_) callable_->call();
-  // The callable may have paused, stopped, cancelled or completed the action.
-  if (getState() != ActionConsts::ActionState_Running) return;
+  // The callable may have paused, resumed, stopped, cancelled or completed the action.
+  const auto state = getState();
+  if (state != ActionConsts::ActionState_Running && state != ActionConsts::ActionState_Paused) return;
   if (iterations_ != 0 && calls_ >= iterations_) {
     complete();
     return;
   }
-  waited_ = 0;
-  wait(delay_);
+  if (state == ActionConsts::ActionState_Running && !timer_.active()) wait(delay_);
 }
 
 bool ActionPerformWithDelay::run() {

@@ -3,6 +3,7 @@
 //
 //   run       from a count of 0, a wait of the full delay
 //   pause     keeps the time already waited        resume  waits for the rest (at once when none is left)
+//             (a pause made by the callable itself keeps a whole delay; one in the last call still completes)
 //   stop      cancels the wait; a later run starts afresh     cancel  cancels the wait
 //   complete  cancels the wait; when fewer calls were made than the iterations, makes one more; completed
 // A delay of 0 calls on the platform's next timer tick.

@@ -11,9 +11,11 @@ namespace vandrel {
 namespace {
 
 constexpr platform::Property kRestorable[] = {
-    platform::Property::Alpha,  platform::Property::X,      platform::Property::Y,
-    platform::Property::Width,  platform::Property::Height, platform::Property::Rotation,
-    platform::Property::XScale, platform::Property::YScale,
+    platform::Property::Alpha,      platform::Property::X,          platform::Property::Y,
+    platform::Property::Width,      platform::Property::Height,     platform::Property::Rotation,
+    platform::Property::XScale,     platform::Property::YScale,     platform::Property::MaskRotation,
+    platform::Property::MaskXScale, platform::Property::MaskYScale, platform::Property::MaskX,
+    platform::Property::MaskY,
 };
 
 }  // namespace
@@ -28,19 +30,11 @@ ActionTransitionTo::ActionTransitionTo(Key, std::shared_ptr<platform::DisplayObj
                                        TransitionToParams params, const GroupPath& groupPath)
     : Action(groupPath), target_(std::move(target)), params_(std::move(params)) {
   for (const platform::Property p : kRestorable) begin_.properties.emplace_back(p, target_->get(p));
-  if (const auto* group = target_->asGroup()) {
-    begin_.maskX = group->maskX();
-    begin_.maskY = group->maskY();
-  }
   initBeginState();
 }
 
 void ActionTransitionTo::initBeginState() {
   for (const auto& [p, value] : begin_.properties) target_->set(p, value);
-  if (auto* group = target_->asGroup()) {
-    group->setMaskX(begin_.maskX);
-    group->setMaskY(begin_.maskY);
-  }
   duration_ = params_.time.value_or(platform::Transitions::defaultTime);
   delay_ = params_.delay.value_or(0);
   finished_ = false;

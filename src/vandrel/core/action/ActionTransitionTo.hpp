@@ -4,10 +4,10 @@
 // the exact begin state, complete at once to the end state, and ease objects as curves.
 //
 // The begin values of the restorable properties (alpha, x, y, width, height, rotation, x and y scale, and a
-// group's mask x and y) are read when the action is built; stop puts them back. A resume starts a new platform
-// transition from the current values over the time left (delay + duration − the running time so far); with a
-// non-linear ease that is a new curve, not the rest of the old one. A duration of 0, or a resume with no time
-// left, completes on the next frame with the targets set.
+// group's mask rotation, x and y scale, x and y) are read when the action is built; stop puts them back. A resume
+// starts a new platform transition from the current values over the time left (delay + duration − the running time
+// so far); with a non-linear ease that is a new curve, not the rest of the old one. A duration of 0, or a resume
+// with no time left, completes on the next frame with the targets set.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -57,7 +57,6 @@ class ActionTransitionTo final : public Action {
  private:
   struct BeginState {
     std::vector<std::pair<platform::Property, double>> properties;
-    double maskX = 0, maskY = 0;
   };
 
   void startTransition(double delayMs, double durationMs);

@@ -1,5 +1,6 @@
 #include "vandrel/core/events/EventsManager.hpp"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,7 @@ void EventsManager::add(std::string_view prefix, const std::optional<std::string
   }
   eventKeyOf_.setValue(listener, key);
   groupKeyOf_.setValue(listener, groupKey);
+  registrationOf_.setValue(listener, ++registrations_);
   byEvent->setValue(listener, true);
   group->setValue(listener, true);
 }
@@ -89,6 +91,7 @@ std::string EventsManager::unregister(const ListenerPtr& listener) {
   if (group->isEmpty()) groups_.removeValue(groupKey);
   eventKeyOf_.removeValue(listener);
   groupKeyOf_.removeValue(listener);
+  registrationOf_.removeValue(listener);
   return key;
 }
 
@@ -169,9 +172,14 @@ void EventsManager::dispatchToKey(const std::string& key, const Event& event) {
   }
   const auto registry = events_.getValue(key, nullptr);
   if (!registry) return;
+  std::vector<std::pair<ListenerPtr, std::uint64_t>> snapshot;
+  snapshot.reserve(registry->getValuesCount());
   for (const auto& listener : membersOf(*registry)) {
-    // Skipped when an earlier listener removed it (or moved it to another event) during this dispatch.
-    if (eventKeyOf_.getValue(listener, std::string()) == key) listener->call(event);
+    snapshot.emplace_back(listener, registrationOf_.getValue(listener, 0));
+  }
+  for (const auto& [listener, registration] : snapshot) {
+    // Skipped when an earlier listener removed it during this dispatch, whether or not it was added again.
+    if (registrationOf_.getValue(listener, 0) == registration) listener->call(event);
   }
 }
 

@@ -7,8 +7,10 @@
 // by identity. For each platform event name that has listeners the manager subscribes one shared handler to
 // the platform, once: it stays subscribed when removeEventListener takes the last listener of the name, and
 // a later listener of that name reuses it, so each platform event reaches a listener once. Dispatch walks a
-// snapshot: a listener removed during it before its turn is skipped, one added is left for the next dispatch.
+// snapshot: a listener removed during it before its turn is skipped, one added is left for the next dispatch,
+// and one removed and added again is both, so it is not called either.
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -80,6 +82,10 @@ class EventsManager {
 
   Dictionary<ListenerPtr, std::string> eventKeyOf_;
   Dictionary<ListenerPtr, std::string> groupKeyOf_;
+  // Each registration's serial number, so a dispatch tells a listener it started with from the same object
+  // registered anew.
+  Dictionary<ListenerPtr, std::uint64_t> registrationOf_;
+  std::uint64_t registrations_ = 0;
   Dictionary<std::string, std::shared_ptr<Registry>> groups_;
   Dictionary<std::string, std::shared_ptr<Registry>> events_;
   ListenerPtr systemListener_;

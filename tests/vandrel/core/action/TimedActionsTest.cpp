@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "../../FrameworkFixture.hpp"
@@ -60,6 +62,44 @@ TEST_F(TimedActionsTest, PauseAndResumeKeepTheTimeWaited) {
   driver().runFor(1000);
   ASSERT_EQ(calls.size(), 1U);
   EXPECT_EQ(calls[0] - std::lround(resumedAt - origin), 600);
+}
+
+// A pause made by the callable itself: the call is made, the next wait starts with it, and the completion
+// check still holds (a pause in the last call completes the action).
+TEST_F(TimedActionsTest, APauseFromTheCallableKeepsTheNextDelayAndTheCount) {
+  struct Case {
+    int iterations;
+    int pausingCall;
+    std::vector<long> calls;
+    std::string_view state;
+  };
+  const Case cases[] = {
+      {3, 1, {1000, 2500, 3500}, ActionConsts::ActionState_Complete},
+      {2, 2, {1000, 2000}, ActionConsts::ActionState_Complete},
+      {0, 1, {1000, 2500, 3500, 4500}, ActionConsts::ActionState_Running},
+  };
+  for (const Case& c : cases) {
+    std::vector<long> calls;
+    const double origin = now();
+    std::weak_ptr<ActionPerformWithDelay> self;
+    auto action = ActionPerformWithDelay::create(1000, Function<>::create([&] {
+                                                   calls.push_back(std::lround(now() - origin));
+                                                   if (std::cmp_equal(calls.size(), c.pausingCall)) {
+                                                     if (const auto s = self.lock()) s->pause();
+                                                   }
+                                                 }),
+                                                 c.iterations);
+    self = action;
+    action->run();
+    driver().runFor(c.pausingCall * 1000.0 + 500 - (now() - origin));
+    action->resume();
+    driver().runFor(4600 - (now() - origin));
+    // Calls land on the first tick at or after their due time.
+    ASSERT_EQ(calls.size(), c.calls.size()) << c.iterations << " " << c.pausingCall;
+    for (std::size_t i = 0; i < calls.size(); ++i) EXPECT_NEAR(calls[i], c.calls[i], kFrame) << i;
+    EXPECT_EQ(action->getState(), c.state) << c.iterations;
+    action->cancel();
+  }
 }
 
 // A wait resumed after its due time (the clock moved on while paused past the whole delay) fires on the next

@@ -144,6 +144,33 @@ TEST_F(TransitionTest, StopRestoresTheBeginStateAndRunPlaysAgain) {
   EXPECT_EQ(box->rotation(), 90);
 }
 
+// A group's mask moves, turns and scales with its transitions; stop puts every mask property back.
+TEST_F(TransitionTest, StopRestoresTheMaskOfAGroup) {
+  struct Case {
+    Property property;
+    double begin, target;
+  };
+  const Case cases[] = {
+      {Property::MaskX, 5, 40},       {Property::MaskY, -5, 30},      {Property::MaskRotation, 15, 90},
+      {Property::MaskXScale, 0.5, 2}, {Property::MaskYScale, 1.5, 3},
+  };
+  for (const Case& c : cases) {
+    auto group = platform::Group::create();
+    group->setMask(platform::Size{100, 50});
+    group->set(c.property, c.begin);
+    TransitionToParams params;
+    params.values = {{c.property, c.target}};
+    params.time = 1000;
+    auto action = ActionTransitionTo::create(group, params);
+    action->run();
+    driver().runFor(500);
+    EXPECT_NE(group->get(c.property), c.begin) << static_cast<int>(c.property);
+    action->stop();
+    EXPECT_EQ(group->get(c.property), c.begin) << static_cast<int>(c.property);
+    action->cancel();
+  }
+}
+
 TEST_F(TransitionTest, CompleteAndCancel) {
   auto ready = moveX(100, 1000);
   EXPECT_TRUE(ready->complete());

@@ -185,6 +185,44 @@ TEST_F(EventsManagerTest, ListenersRemovingListenersDuringDispatch) {
   self.reset();  // breaks the listener's capture of itself
 }
 
+// A listener removed and added again during a dispatch counts as both removed and new: it waits for the next
+// dispatch, for user and platform events alike.
+TEST_F(EventsManagerTest, AListenerRemovedAndAddedAgainWaitsForTheNextDispatch) {
+  for (const bool platformKind : {false, true}) {
+    log_.clear();
+    const std::string name = platformKind ? "enterFrame" : "e";
+    const auto add = [&](const ListenerPtr& l) {
+      if (platformKind) {
+        manager.addVandraGlobalEventListener(name, l, "again");
+      } else {
+        manager.addEventListener(name, l, "again");
+      }
+    };
+    const ListenerPtr victim = recorder("victim");
+    bool firstCall = true;
+    const ListenerPtr reAdder = doing([&](const Event&) {
+      if (!firstCall) return;
+      firstCall = false;
+      manager.removeEventListener(victim);
+      add(victim);
+    });
+    add(reAdder);
+    add(victim);
+    const auto dispatch = [&] {
+      if (platformKind) {
+        driver().runFrames(1);
+      } else {
+        manager.dispatchEvent(Event(name));
+      }
+    };
+    dispatch();
+    EXPECT_TRUE(log_.empty()) << name;
+    dispatch();
+    EXPECT_EQ(log_, (std::vector<std::string>{"victim:" + name})) << name;
+    manager.removeListenerGroup("again");
+  }
+}
+
 TEST_F(EventsManagerTest, TheGlobalManagerKeepsItsListeners) {
   auto& global = GlobalEventsManager::getInstance();
   EXPECT_EQ(&global, &GlobalEventsManager::getInstance());
