@@ -136,7 +136,9 @@ void addInfo(Context& ctx, Tasks& tasks) {
     wordedPicture(
         ctx, dir + "texts.png", kSafeZone,
         [](cairo_t* cr, Lang lang) {
-          const Rect panel{kContentX + 30, kContentY + 62, 420, 190};
+          // The panel's top stays below the headline ribbon (10 + 58 units from the top of the visible
+          // screen, whose top is the content's at most) and its foot above the corner buttons.
+          const Rect panel{kContentX + 30, kContentY + 72, 420, 184};
           drawPanel(cr, panel);
           TextStyle title;
           title.size = 28;
