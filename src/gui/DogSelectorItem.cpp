@@ -10,7 +10,10 @@ namespace game {
 
 namespace {
 
-SelectorItem::LockLook dogLook() { return {DogSelectorItem::kUnlockPicture, 178, 220, 210, kPetShopPetsSection}; }
+// The overlay picture is taller than the card, so that, centred on it, its price tag stands above the name.
+SelectorItem::LockLook dogLook() {
+  return {DogSelectorItem::kUnlockPicture, 178, 220, 210, kPetShopPetsSection, {73, 185, 248, 237}};
+}
 
 }  // namespace
 
@@ -25,7 +28,10 @@ DogSelectorItem::DogSelectorItem(Token, DogAttributes record, std::weak_ptr<DogS
     : SelectorItem(dogLook()), record_(std::move(record)), owner_(std::move(owner)) {
   const auto& resources = *AppController::resourceManager;
   insert(resources.getImage(record_.dogSelectorPicture));
-  insert(resources.getImage(record_.dogSelectorPictureName));
+  auto name = resources.getImage(record_.dogSelectorPictureName);
+  name->setName("name");
+  name->setY(kNameY);
+  insert(name);
 }
 
 }  // namespace game

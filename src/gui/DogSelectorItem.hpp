@@ -17,6 +17,8 @@ class DogSelectorItem final : public SelectorItem {
 
  public:
   static constexpr const char* kUnlockPicture = "graphics/dogSelection/unlockBtn.png";
+  // The name picture is the ribbon alone, centred across the card at its foot, below a locked card's price tag.
+  static constexpr double kNameY = 86;
 
   // The owner is kept and never called.
   static std::shared_ptr<DogSelectorItem> create(DogAttributes record, std::weak_ptr<DogSelector> owner,

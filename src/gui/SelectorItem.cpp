@@ -13,6 +13,7 @@
 #include "platform/system.hpp"
 #include "platform/transitions.hpp"
 #include "utils/NumberFormatter.hpp"
+#include "utils/PictureBox.hpp"
 
 namespace game {
 
@@ -52,6 +53,7 @@ void SelectorItem::buildOverlay() {
   picture->setX(0);
   picture->setY(0);
   overlay_->insert(picture);
+  overlayPicture_ = picture;
   auto price = platform::Text::create(NumberFormatter::formatNumber(price_, Session::language), 0, 0, kPriceFont,
                                       kPriceFontSize);
   price->setName("price");
@@ -70,6 +72,12 @@ void SelectorItem::removeOverlay() {
   fade_.cancel();
   if (overlay_) overlay_->removeSelf();
   overlay_.reset();
+  overlayPicture_.reset();
+}
+
+std::optional<platform::Bounds> SelectorItem::priceTagBounds() const {
+  if (!overlayPicture_) return std::nullopt;
+  return pictureBox(*overlayPicture_, look_.priceTag);
 }
 
 void SelectorItem::destroy() { fade_.cancel(); }

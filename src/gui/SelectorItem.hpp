@@ -4,6 +4,7 @@
 // The only change of state is locked → unlocked: at once, or by fading the overlay out (the card counts as
 // unlocked from the start of the fade).
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/display.hpp"
@@ -38,6 +39,8 @@ class SelectorItem : public platform::Group {
   // Present while locked or fading out.
   [[nodiscard]] const std::shared_ptr<platform::Group>& lockOverlay() const { return overlay_; }
   [[nodiscard]] bool isFading() const { return fade_.active(); }
+  // Where the overlay's price tag (its star included) lies on screen; nothing without an overlay.
+  [[nodiscard]] std::optional<platform::Bounds> priceTagBounds() const;
 
   // How a kind of card shows its lock.
   struct LockLook {
@@ -46,6 +49,8 @@ class SelectorItem : public platform::Group {
     double priceYAndroid = 0;
     double priceYOther = 0;
     std::string section;
+    // The price tag's box on the overlay picture, in units from its top-left corner.
+    platform::Bounds priceTag;
   };
 
  protected:
@@ -59,6 +64,7 @@ class SelectorItem : public platform::Group {
   bool locked_ = false;
   int price_ = 0;
   std::shared_ptr<platform::Group> overlay_;
+  std::shared_ptr<platform::DisplayObject> overlayPicture_;
   platform::Handle fade_;
 };
 

@@ -4,6 +4,7 @@
 #include "core/SoundController.hpp"
 #include "localization/ResourceManager.hpp"
 #include "screens/ScreenController.hpp"
+#include "utils/PictureBox.hpp"
 #include "vandrel/ui/ButtonEvent.hpp"
 #include "vandrel/ui/TextButton.hpp"
 
@@ -11,8 +12,11 @@ namespace game {
 
 namespace {
 
-// The label sits a little left of the picture's middle; "tolvane" sits lower on Android.
-constexpr double kLabelX = -12;
+// The label is centred in the room left of the picture's star (from the face's rounded left end to 4 units
+// before the star), a little left of the picture's middle; "tolvane" sits lower on Android.
+constexpr double kRoomLeft = 12;
+constexpr double kRoomRight = StarsCounter::kStar.xMin - 4;
+constexpr double kLabelX = (kRoomLeft + kRoomRight) / 2 - StarsCounter::kPictureWidth / 2;
 constexpr double kLabelYAndroid = 3;
 constexpr double kLabelYOther = -5;
 
@@ -33,8 +37,9 @@ std::shared_ptr<StarsCounter> StarsCounter::create(std::function<void()> callbac
   over.g = 61;
   over.b = 58;
   const auto& resources = *AppController::resourceManager;
-  counter->button_ = vandrel::ui::TextButton::create(text, over, resources.getImage(kPicture),
-                                                     resources.getImage(kPressedPicture));
+  counter->picture_ = resources.getImage(kPicture);
+  counter->button_ =
+      vandrel::ui::TextButton::create(text, over, counter->picture_, resources.getImage(kPressedPicture));
   counter->insert(counter->button_);
   std::weak_ptr<StarsCounter> weak = counter;
   counter->buttonListener_ = counter->button_->addButtonListener([weak](const vandrel::ui::ButtonEvent& e) {
@@ -45,7 +50,14 @@ std::shared_ptr<StarsCounter> StarsCounter::create(std::function<void()> callbac
   return counter;
 }
 
-void StarsCounter::refresh() { button_->setText(balanceText()); }
+void StarsCounter::refresh() {
+  button_->setText(balanceText());
+  fitLabels(*button_, kRoomRight - kRoomLeft);
+}
+
+const platform::Text& StarsCounter::shownLabel() const { return *button_->label(); }
+
+std::optional<platform::Bounds> StarsCounter::starBounds() const { return pictureBox(*picture_, kStar); }
 
 void StarsCounter::pressed() {
   SoundController::playSound("tap");

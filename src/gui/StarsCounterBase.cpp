@@ -8,6 +8,8 @@
 #include "platform/platform.hpp"
 #include "platform/system.hpp"
 #include "utils/NumberFormatter.hpp"
+#include "utils/TextFit.hpp"
+#include "vandrel/ui/TextButton.hpp"
 
 namespace game {
 
@@ -29,6 +31,11 @@ void StarsCounterBase::destroy() {
   if (listener_ && AppController::petShopState) AppController::petShopState->removeStarsChangedListener(listener_);
   listening_.cancel();
   listener_.reset();
+}
+
+void StarsCounterBase::fitLabels(vandrel::ui::TextButton& button, double width) {
+  TextFit::fitWidth(*button.label(), width);
+  TextFit::fitWidth(*button.overLabel(), width);
 }
 
 bool StarsCounterBase::onAndroid() { return platform::current().system().platformName() == "Android"; }

@@ -2,6 +2,7 @@
 
 #include "core/AppController.hpp"
 #include "localization/ResourceManager.hpp"
+#include "utils/TextFit.hpp"
 
 namespace game {
 
@@ -12,6 +13,10 @@ constexpr double kLabelOffsetAndroid = 5;
 constexpr double kLabelOffsetOther = -3;
 
 }  // namespace
+
+const platform::Text& StarsCounterSimple::shownLabel() const { return *label_; }
+
+std::optional<platform::Bounds> StarsCounterSimple::starBounds() const { return icon_->contentBounds(); }
 
 std::shared_ptr<StarsCounterSimple> StarsCounterSimple::create() {
   auto counter = std::make_shared<StarsCounterSimple>(Token{});
@@ -29,6 +34,7 @@ std::shared_ptr<StarsCounterSimple> StarsCounterSimple::create() {
 
 void StarsCounterSimple::refresh() {
   label_->setText(balanceText());
+  TextFit::fitWidth(*label_, kLabelMaxWidth);
   // Anchored at its right edge again, since the text's width changed.
   label_->setReferencePoint(platform::ReferencePoint::CenterRight);
   const double iconWidth = icon_->width() * icon_->xScale();

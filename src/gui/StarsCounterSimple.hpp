@@ -15,12 +15,16 @@ class StarsCounterSimple final : public StarsCounterBase {
  public:
   static constexpr const char* kIcon = "graphics/gameOverDialog/starIco.png";
   static constexpr double kGap = 5;
+  // A long balance is drawn smaller rather than reaching under the dialog's headline.
+  static constexpr double kLabelMaxWidth = 100;
 
   static std::shared_ptr<StarsCounterSimple> create();
   explicit StarsCounterSimple(Token) {}
 
   void refresh() override;
   [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& icon() const { return icon_; }
+  [[nodiscard]] const platform::Text& shownLabel() const override;
+  [[nodiscard]] std::optional<platform::Bounds> starBounds() const override;
   [[nodiscard]] const std::shared_ptr<platform::Text>& label() const { return label_; }
 
  private:

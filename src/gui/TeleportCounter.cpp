@@ -4,6 +4,7 @@
 #include "petShop/PetShopState.hpp"
 #include "platform/platform.hpp"
 #include "platform/system.hpp"
+#include "utils/TextFit.hpp"
 #include "vandrel/core/NumberText.hpp"
 
 namespace game {
@@ -21,6 +22,7 @@ TeleportCounter::TeleportCounter(PausableRun* engine, RunServices& services)
   group_->insert(icon_);
   text_ = platform::Text::create("0", 0, 0, "tolvane", 35);
   group_->insert(text_);
+  outline_.emplace(*group_, *text_);
   setTeleports(0);
   const auto bounds = group_->localBounds();
   const double w = bounds ? bounds->width() : 0, h = bounds ? bounds->height() : 0;
@@ -36,11 +38,13 @@ TeleportCounter::TeleportCounter(PausableRun* engine, RunServices& services)
 void TeleportCounter::setTeleports(int count) {
   count_ = count;
   text_->setText(vandrel::numberToText(count));
+  TextFit::fitWidth(*text_, kTextMaxWidth);
   text_->setReferencePoint(platform::ReferencePoint::CenterLeft);
-  text_->setX(icon_->x() + icon_->width() + 5);
+  text_->setX(icon_->x() + icon_->width() + kGap);
   text_->setY(icon_->y() + (android_ ? 6 : -2));
   text_->setTextColor(count <= 0 ? platform::Color{196 / 255.0f, 61 / 255.0f, 20 / 255.0f, 1}
                                  : platform::Color{124 / 255.0f, 166 / 255.0f, 214 / 255.0f, 1});
+  outline_->follow(*text_);
   services_.petShopState().setConsumableCount({"teleports", count});
 }
 

@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 SelectorItem::LockLook themeLook() {
-  return {ThemeSelectorItem::kUnlockPicture, 178, 235, 225, kPetShopThemesSection};
+  return {ThemeSelectorItem::kUnlockPicture, 178, 235, 225, kPetShopThemesSection, {73, 200, 248, 252}};
 }
 
 }  // namespace

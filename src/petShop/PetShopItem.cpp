@@ -6,6 +6,7 @@
 #include "core/Session.hpp"
 #include "localization/ResourceManager.hpp"
 #include "utils/NumberFormatter.hpp"
+#include "utils/TextFit.hpp"
 
 namespace game {
 
@@ -34,14 +35,8 @@ std::shared_ptr<platform::Text> PetShopItem::addLabel(const std::string& text, d
 
 std::shared_ptr<platform::Text> PetShopItem::addPriceLabel(int price) {
   auto label = addLabel(NumberFormatter::formatNumber(price, Session::language), 40, 47, 61, 58, kPriceX, kPriceY);
-  fitWidth(*label, kPriceMaxWidth);
+  TextFit::fitWidth(*label, kPriceMaxWidth);
   return label;
-}
-
-void PetShopItem::fitWidth(platform::Text& text, double width) {
-  if (text.width() <= width) return;
-  text.setXScale(width / text.width());
-  text.setYScale(width / text.width());
 }
 
 }  // namespace game

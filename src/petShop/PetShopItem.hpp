@@ -38,8 +38,6 @@ class PetShopItem : public platform::Group {
                                            double y);
   // The price in the language's number form on the price tag.
   std::shared_ptr<platform::Text> addPriceLabel(int price);
-  // Draws the text smaller when it is wider than `width`, so that it stays on its picture.
-  static void fitWidth(platform::Text& text, double width);
   [[nodiscard]] std::shared_ptr<PetShop> browser() const { return browser_.lock(); }
   [[nodiscard]] std::shared_ptr<const PetShopItemConfig> node() const { return node_; }
 

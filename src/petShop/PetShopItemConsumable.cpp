@@ -8,6 +8,7 @@
 #include "localization/ResourceManager.hpp"
 #include "petShop/PetShop.hpp"
 #include "petShop/PetShopState.hpp"
+#include "utils/TextFit.hpp"
 
 namespace game {
 
@@ -40,7 +41,7 @@ PetShopItemConsumable::PetShopItemConsumable(Token, std::shared_ptr<const PetSho
   addPicture(item.graphics.content);
   const std::string title = storeTitle(item.id);
   if (!title.empty()) {
-    fitWidth(*addLabel(title, 30, 255, 255, 255, 0, kTitleY), kTitleMaxWidth);
+    TextFit::fitWidth(*addLabel(title, 30, 255, 255, 255, 0, kTitleY), kTitleMaxWidth);
   }
   addPicture(item.graphics.price);
   addPriceLabel(item.priceStars);

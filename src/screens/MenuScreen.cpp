@@ -26,7 +26,6 @@ constexpr double kWidth = 480;
 constexpr double kHeight = 320;
 constexpr double kMargin = 8;
 constexpr double kBottomGap = 4;
-constexpr double kStarsCentreX = 200;
 constexpr double kScoreFontSize = 35;
 constexpr double kScoreRotation = -10;  // anticlockwise
 constexpr double kScoreAndroidDrop = 10;
@@ -119,8 +118,10 @@ void MenuScreen::build() {
 
   stars_ = StarsCounter::create();
   stars_->setName("starsCounter");
-  // Left of the middle, so that the bottom row of three buttons fits beside it.
-  ScreenButton::place(*stars_, 0.5, 1, kStarsCentreX, kHeight - kMargin);
+  // As near the bottom's middle as the row of round buttons leaves room: centred, the counter would reach
+  // under the game-network button, so it ends one gap before it.
+  const double networkLeft = findByName("openfeint")->contentBounds()->xMin;
+  ScreenButton::place(*stars_, 1, 1, networkLeft - kBottomGap, kHeight - kMargin);
   insert(stars_);
 }
 

@@ -48,6 +48,51 @@ class SelectorTest : public ::testing::Test {
   testsupport::HeadlessDriver driver;
 };
 
+bool meet(const platform::Bounds& a, const platform::Bounds& b) {
+  return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+// On a locked dog's card the price tag stands clear of the name ribbon, so that both
+// read whole: for every dog, in both languages and both text placements, at both window shapes.
+TEST(DogCards, ALockedDogsPriceTagLeavesItsNameWhole) {
+  for (const char* platformName : {"Android", "iPhone OS"}) {
+    for (const double width : {960.0, 1136.0}) {
+      for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(std::string(platformName) + " " + language + " " + std::to_string(width));
+        testsupport::DriverOptions options;
+        options.platformName = platformName;
+        options.pixelWidth = width;
+        options.language = language;
+        testsupport::HeadlessDriver driver(options);
+        AppController::reset();
+        AppController::setDebug(false);
+        AppController::appInit();
+        driver.runFrames(2);
+        Session::language = language;
+        auto dogs = DogSelector::create();
+        dogs->setX(240);
+        dogs->setY(160);
+        driver.platform().stage().insert(dogs);
+        for (const auto& item : dogs->items()) {
+          item->setLocked(true, false);
+          const auto name = item->findByName("name");
+          const auto price = item->lockOverlay()->findByName("price");
+          ASSERT_TRUE(name && price && item->priceTagBounds());
+          EXPECT_FALSE(meet(*item->priceTagBounds(), *name->contentBounds()));
+          // The tag is where the price is written.
+          const auto at = price->localToContent({0, 0});
+          EXPECT_TRUE(item->priceTagBounds()->contains(at.x, at.y));
+        }
+        dogs->destroy();
+        dogs->removeSelf();
+        AppController::reset();
+        AppController::setDebug(std::nullopt);
+        Session::language.reset();
+      }
+    }
+  }
+}
+
 TEST_F(SelectorTest, CardsFollowTheCataloguesWithOverlayAndPriceOnLockedOnes) {
   auto dogs = shown(DogSelector::create());
   ASSERT_EQ(dogs->items().size(), game::dogs().size());

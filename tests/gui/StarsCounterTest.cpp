@@ -49,6 +49,10 @@ class StarsCounters : public ::testing::Test {
   testsupport::HeadlessDriver driver;
 };
 
+bool meet(const platform::Bounds& a, const platform::Bounds& b) {
+  return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
 std::string shownText(const StarsCounterBase& counter) {
   if (auto* c = dynamic_cast<const StarsCounter*>(&counter)) return c->button()->label()->text();
   if (auto* c = dynamic_cast<const StarsCounterFlat*>(&counter)) return c->button()->label()->text();
@@ -69,6 +73,34 @@ TEST_F(StarsCounters, EachShowsAndFollowsTheBalanceInTheLanguagesFormat) {
     AppController::petShopState->setStars(s.stars);
     for (const auto& c : counters) EXPECT_EQ(shownText(*c), s.expected) << s.stars;
   }
+}
+
+// Balances players reach (a dog costs up to 30 000, a theme 90 000) and beyond, in both number forms: the label
+// shrinks into its room and never reaches its star nor past its picture's ends.
+TEST_F(StarsCounters, EachLabelKeepsClearOfItsStarAtAnyBalance) {
+  std::vector<std::shared_ptr<StarsCounterBase>> counters{
+      shown(StarsCounter::create()), shown(StarsCounterFlat::create()), shown(StarsCounterSimple::create())};
+  std::vector<platform::Bounds> empty;
+  for (const auto& c : counters) empty.push_back(*c->contentBounds());
+  for (const char* language : {"en", "de"}) {
+    Session::language = language;
+    for (const int stars : {0, 9, 1200, 12345, 123456, 1234567, 9999999}) {
+      AppController::petShopState->setStars(stars);
+      for (std::size_t i = 0; i < counters.size(); ++i) {
+        const auto& c = *counters[i];
+        SCOPED_TRACE(shownText(c) + " on counter " + std::to_string(i));
+        const auto label = *c.shownLabel().contentBounds();
+        EXPECT_FALSE(meet(label, *c.starBounds()));
+        if (i < 2) {  // the menu's and the flat counter: the balance written on the picture
+          EXPECT_GE(label.xMin, empty[i].xMin);
+          EXPECT_LE(label.xMax, empty[i].xMax);
+        }
+      }
+    }
+  }
+  // Spent again: a short balance is drawn at its full size once more.
+  AppController::petShopState->setStars(9);
+  for (const auto& c : counters) EXPECT_EQ(c->shownLabel().xScale(), 1.0);
 }
 
 TEST_F(StarsCounters, DestroyOrDroppingTheCounterEndsTheSubscription) {

@@ -1,6 +1,6 @@
-// Per dog of the catalogue: the dog carousel's card and the name label laid over it (both centred on the
-// card, so the label picture has the card's size with the catalogue's breed name on a ribbon near its lower
-// edge), at the paths the catalogue gives.
+// Per dog of the catalogue: the dog carousel's card and the name label laid over it (the catalogue's breed name
+// on a ribbon, a picture of its own that the game places across the card's foot), at the paths the catalogue
+// gives.
 #include <cmath>
 #include <functional>
 #include <string>
@@ -20,6 +20,9 @@ namespace assetgen {
 namespace {
 
 constexpr PictureSize kCardSize{250, 230};
+// The ribbon with its tails; the game centres it 86 units below the card's middle, so that the ribbon's top
+// lies 65 below it, as when it was drawn on a picture of the card's size.
+constexpr PictureSize kNameSize{250, 48};
 
 struct DogCard {
   Breed breed;
@@ -101,8 +104,8 @@ void drawCard(cairo_t* cr, const DogCard& card) {
 }
 
 void drawName(cairo_t* cr, const DogCard& card) {
-  const double w = kCardSize.width, h = kCardSize.height;
-  const double rw = 190, rh = 34, rx = (w - rw) / 2, ry = h - rh - 16;
+  const double w = kNameSize.width;
+  const double rw = 190, rh = 34, rx = (w - rw) / 2, ry = 3;
   // Ribbon with folded tails.
   for (const double side : {-1.0, 1.0}) {
     const double x = side < 0 ? rx + 6 : rx + rw - 6;
@@ -135,7 +138,7 @@ void generateDogPictures(Context& ctx) {
       addToContactSheet("dogs", "graphics_localized/en/" + path);
     });
     tasks.push_back([&ctx, card, path = dog.selectorNamePicture] {
-      writeLocalizedPicture(ctx, "en", path, kCardSize, [&card](cairo_t* cr) { drawName(cr, card); });
+      writeLocalizedPicture(ctx, "en", path, kNameSize, [&card](cairo_t* cr) { drawName(cr, card); });
       addToContactSheet("dogs", "graphics_localized/en/" + path);
     });
   }

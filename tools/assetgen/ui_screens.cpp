@@ -136,7 +136,9 @@ void addInfo(Context& ctx, Tasks& tasks) {
     wordedPicture(
         ctx, dir + "texts.png", kSafeZone,
         [](cairo_t* cr, Lang lang) {
-          const Rect panel{kContentX + 30, kContentY + 62, 420, 190};
+          // The panel's top stays below the headline ribbon (10 + 58 units from the top of the visible
+          // screen, whose top is the content's at most) and its foot above the corner buttons.
+          const Rect panel{kContentX + 30, kContentY + 72, 420, 184};
           drawPanel(cr, panel);
           TextStyle title;
           title.size = 28;
@@ -187,15 +189,24 @@ void addInfo(Context& ctx, Tasks& tasks) {
 // ---------------------------------------------------------------------------------------------- selections
 
 // The lock over a locked card: a padlock on a dark halo and a price tag whose middle is where the game writes
-// the price ((178, priceY) from the top left).
-void drawLockOverlay(cairo_t* cr, double size, double priceY, Lang lang, bool pressed) {
-  const double cx = size / 2;
-  const double lockY = priceY - 105;
+// the price ((178, priceY) from the top left); the game keeps the tag's box (star included) in step. `lock` is
+// the padlock's size, its middle `lockRise` above the price.
+struct LockLayout {
+  double width;
+  double priceY;
+  double lock;
+  double lockRise;
+};
+
+void drawLockOverlay(cairo_t* cr, const LockLayout& l, Lang lang, bool pressed) {
+  const double cx = l.width / 2;
+  const double priceY = l.priceY;
+  const double lockY = priceY - l.lockRise;
   cairo_new_path(cr);
-  cairo_arc(cr, cx, lockY, 62, 0, 2 * M_PI);
-  setRadialGradient(cr, cx, lockY, 62, rgb(0x000000, 0.5), rgb(0x000000, 0));
+  cairo_arc(cr, cx, lockY, l.lock * 0.69, 0, 2 * M_PI);
+  setRadialGradient(cr, cx, lockY, l.lock * 0.69, rgb(0x000000, 0.5), rgb(0x000000, 0));
   cairo_fill(cr);
-  iconPadlock(cr, cx, lockY, 90);
+  iconPadlock(cr, cx, lockY, l.lock);
   TextStyle caption;
   caption.size = 20;
   caption.fill = palette::white;
@@ -211,6 +222,12 @@ void drawLockOverlay(cairo_t* cr, double size, double priceY, Lang lang, bool pr
   if (!pressed) gloss(cr, tag.x, tag.y, tag.w, tag.h, 14, 0.5);
   iconStar(cr, 98, priceY + (pressed ? 3 : 0), 50);
 }
+
+// The dog card's overlay is taller than the card (230) and centred on it, so that the tag stands 35 units
+// below the card's middle, clear above the name ribbon at the card's foot; the padlock is smaller to fit above.
+constexpr PictureSize kDogOverlay{260, 350};
+constexpr LockLayout kDogLock{260, 210, 80, 92};
+constexpr LockLayout kThemeLock{300, 225, 90, 105};
 
 void addSelections(Context& ctx, Tasks& tasks) {
   const std::string group = "screens";
@@ -283,18 +300,18 @@ void addSelections(Context& ctx, Tasks& tasks) {
               colors::green, play, group, true);
   tasks.push_back([&ctx, group, dog] {
     wordedPicture(
-        ctx, dog + "unlockBtn.png", {260, 260},
-        [](cairo_t* cr, Lang lang) { drawLockOverlay(cr, 260, 210, lang, false); }, group);
+        ctx, dog + "unlockBtn.png", kDogOverlay,
+        [](cairo_t* cr, Lang lang) { drawLockOverlay(cr, kDogLock, lang, false); }, group);
   });
   tasks.push_back([&ctx, group, theme] {
     wordedPicture(
         ctx, theme + "unlockBtn.png", {300, 300},
-        [](cairo_t* cr, Lang lang) { drawLockOverlay(cr, 300, 225, lang, false); }, group);
+        [](cairo_t* cr, Lang lang) { drawLockOverlay(cr, kThemeLock, lang, false); }, group);
   });
   tasks.push_back([&ctx, group, theme] {
     wordedPicture(
         ctx, theme + "unlockBtnSel.png", {300, 300},
-        [](cairo_t* cr, Lang lang) { drawLockOverlay(cr, 300, 225, lang, true); }, group);
+        [](cairo_t* cr, Lang lang) { drawLockOverlay(cr, kThemeLock, lang, true); }, group);
   });
 }
 

@@ -193,12 +193,10 @@ void drawIconLabelButton(cairo_t* cr, double w, double h, Rgba color, bool press
     text.w -= face.h * 0.95;
     if (iconRight) text.x += face.h * 0.1;
   }
-  // A long word (German ones are) keeps its size and the icon gives way.
-  const bool withIcon = icon && fittedSize(cr, label, text, nominal) >= nominal * 0.7;
-  if (withIcon) {
+  // The icon stays in every language, so that a button looks the same in each: a long word is drawn smaller.
+  if (icon)
     icon(cr, iconRight ? face.x + face.w - face.h * 0.55 : face.x + face.h * 0.55, face.cy(), face.h * 0.62);
-  }
-  drawLabel(cr, label, withIcon ? text : face, nominal);
+  drawLabel(cr, label, text, nominal);
 }
 
 // ---------------------------------------------------------------------------------------------- panels
