@@ -142,7 +142,7 @@ int runGame(const Options& options) {
   // folder would each write back what they read and undo the other's progress.
   const platform::DocumentsLock lock(documents);
   if (lock.state() == platform::DocumentsLock::State::Busy) {
-    std::fprintf(stderr, "dogrun: the game is already running with the folder %s; this copy ends untouched\n",
+    std::fprintf(stderr, "dogrun: the game is already running with the folder %s (one copy per folder)\n",
                  documents.string().c_str());
     return 1;
   }
