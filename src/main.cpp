@@ -19,6 +19,7 @@
 #include "platform/clock.hpp"
 #include "platform/data_modules.hpp"
 #include "platform/display_config.hpp"
+#include "platform/documents_lock.hpp"
 #include "platform/platform.hpp"
 #include "platform/sdl/sdl_audio_device.hpp"
 #include "platform/sdl/sdl_frame_loop.hpp"
@@ -136,6 +137,17 @@ int runGame(const Options& options) {
   if (documents.empty() || !std::filesystem::is_directory(documents, ec)) {
     std::fprintf(stderr, "dogrun: no folder for the player's files\n");
     return 1;
+  }
+  // Taken before anything reads or writes the player's files, held until the program ends: two copies on one
+  // folder would each write back what they read and undo the other's progress.
+  const platform::DocumentsLock lock(documents);
+  if (lock.state() == platform::DocumentsLock::State::Busy) {
+    std::fprintf(stderr, "dogrun: the game is already running with the folder %s (one copy per folder)\n",
+                 documents.string().c_str());
+    return 1;
+  }
+  if (lock.state() == platform::DocumentsLock::State::Failed) {
+    std::fprintf(stderr, "dogrun: %s: a second copy on this folder would not be stopped\n", lock.error().c_str());
   }
 
   // The display configuration module: content area, frame rate, double-resolution images.

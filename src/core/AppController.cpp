@@ -105,6 +105,8 @@ void onSystemEvent(const platform::SystemEvent& event) {
   } else if (event.type == platform::SystemEventType::Resume) {
     log("Application resumed.");
   } else if (event.type == platform::SystemEventType::Exit) {
+    // The run is not paused on the way out: its stars since the last pause are credited first.
+    if (screenController) screenController->appExiting();
     // Both files: the stars credited at the last pause live only in the inventory.
     Session::storeSession();
     if (petShopState) petShopState->storePetShopState();

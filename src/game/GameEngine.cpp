@@ -1,5 +1,6 @@
 #include "game/GameEngine.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Session.hpp"
@@ -24,6 +25,10 @@ namespace {
 
 // The engine's frame period: game time runs on it whatever the `fps` setting says.
 constexpr double kFramePeriod = 1000.0 / 60;
+// The most real time one frame step counts. A frame that stalls (the process stopped, a slow disk, a busy
+// machine) is felt as a short pause: counted whole, one step of a second or more carries the dog's feet through
+// every platform and the low ground, where nothing ever touches it again.
+constexpr double kLongestFrame = 3 * kFramePeriod;
 
 }  // namespace
 
@@ -131,6 +136,8 @@ void GameEngine::pause() {
   paused_ = true;
 }
 
+void GameEngine::creditStars() { statistics_->updateShopWithStars(); }
+
 void GameEngine::cleanUp() {
   if (cleanedUp_) return;
   cleanedUp_ = true;
@@ -152,7 +159,7 @@ void GameEngine::frameStep() {
   const auto self = shared_from_this();  // a hit or the banner may reach the owner
   retiredTutorialLayer_.reset();
   const double now = platform::current().clock().now();
-  const double step = (now - lastFrame_) / kFramePeriod * initialTimeDelay_ +
+  const double step = std::min(now - lastFrame_, kLongestFrame) / kFramePeriod * initialTimeDelay_ +
                       std::sqrt(playClock_.getCleanTime() * timeDelayMultiplier_);
   lastFrame_ = now;
   dog_->update(step);

@@ -55,6 +55,8 @@ class GameEngine final : public PausableRun,
   void start() override;
   void pause() override;
   void cleanUp();
+  // Hands the stars collected since the previous hand-over to the inventory, as a pause does, without pausing.
+  void creditStars();
   void refreshScene();
   void ressurect();
 

@@ -123,6 +123,10 @@ void GameScreen::open(const ScreenStateData& /*data*/) {
 
 void GameScreen::onAppSuspended() { pauseRun(); }
 
+void GameScreen::onAppExiting() {
+  if (engine_) engine_->creditStars();
+}
+
 void GameScreen::pauseRun() {
   AppController::log("Game paused.");
   if (!engine_ || engine_->paused()) return;

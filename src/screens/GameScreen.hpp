@@ -37,6 +37,8 @@ class GameScreen final : public IScreen {
   [[nodiscard]] ScreenStateData getCurrentStateData() override { return nullptr; }
   [[nodiscard]] bool hasOnAppSuspended() const override { return true; }
   void onAppSuspended() override;
+  // The run's stars since its last pause go to the inventory; the run itself goes on untouched.
+  void onAppExiting() override;
 
   // The run, from the second loading frame until cleanUp; null otherwise.
   [[nodiscard]] const std::shared_ptr<GameEngine>& engine() const { return engine_; }

@@ -33,6 +33,8 @@ class IScreen : public platform::Group {
   // Optional: a screen that reacts to the application's suspension answers true and overrides onAppSuspended.
   [[nodiscard]] virtual bool hasOnAppSuspended() const { return false; }
   virtual void onAppSuspended() {}
+  // The application is ending and writes the player's files next: credit what the screen holds uncredited.
+  virtual void onAppExiting() {}
 
  protected:
   IScreen() = default;

@@ -38,6 +38,11 @@ void ScreenController::appSuspended() {
   if (screen && screen->hasOnAppSuspended()) screen->onAppSuspended();
 }
 
+void ScreenController::appExiting() {
+  const std::shared_ptr<IScreen> screen = currentScreen_;
+  if (screen) screen->onAppExiting();
+}
+
 void ScreenController::retire(const std::shared_ptr<IScreen>& old) {
   remove(*old);
   currentScreen_.reset();

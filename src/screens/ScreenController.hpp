@@ -39,6 +39,8 @@ class ScreenController final : public platform::Group {
   void back();
   // The shown screen's onAppSuspended, when it has one.
   void appSuspended();
+  // The shown screen's onAppExiting.
+  void appExiting();
 
   // The screen shown; null before the first screen and inside a switch.
   [[nodiscard]] const std::shared_ptr<IScreen>& currentScreen() const { return currentScreen_; }

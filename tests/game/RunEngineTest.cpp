@@ -133,6 +133,59 @@ TEST(WholeRun, TheTutorialsFirstLandingComesOnTheFrameTheDropImplies) {
   EXPECT_TRUE(run.engine->scene().hintShown());
 }
 
+// One frame that comes `ms` late, as after a stopped process or a slow disk.
+void stall(RunHarness& run, double ms) {
+  run.driver.clock().advanceFrames(static_cast<std::int64_t>(ms * 60 / 1000) - 1);
+  run.driver.tick();
+}
+
+TEST(WholeRun, AStalledFrameMidDropStillLandsOnTheTrackAndTheBarrierStillCostsALife) {
+  for (const double ms : {2000.0, 10000.0}) {
+    SCOPED_TRACE(ms);
+    RunHarness run;
+    putBarrierTrack(run.driver.platform());
+    run.theme.trackConfig = "tracks.fixture";
+    run.begin();
+    run.driver.runFrames(20);  // the dog drops from 156 towards the flat chunk's 90
+    ASSERT_EQ(run.engine->dog().state(), DogState::DOG_JUMPING_DOWN);
+    stall(run, ms);
+    ASSERT_TRUE(run.driver.runUntil([&] { return run.engine->dog().state() == DogState::DOG_RUNNING; }, 60));
+    EXPECT_DOUBLE_EQ(run.engine->dog().boundsRect.y, 90) << "the feet stand on the platform";
+    ASSERT_TRUE(run.driver.runUntil([&] { return run.services.count("death") == 1; }, 10 * 60))
+        << "the barrier is met";
+    EXPECT_EQ(run.engine->topPanel().getLifeCounter().getLifeCount(), 2);
+  }
+}
+
+TEST(WholeRun, AStalledFrameMidRunIsAShortPauseAndAFallStillCostsALife) {
+  for (const double ms : {2000.0, 10000.0}) {
+    SCOPED_TRACE(ms);
+    RunHarness run("medieval");
+    run.services.seed = 20261229;
+    run.begin();
+    ScriptedJumper jumper = run.jumper();
+    run.driver.runFrames(30);
+    run.driver.tap(240, 200);  // ends the tutorial start
+    auto play = [&](double metres) {
+      while (run.engine->track().getMeasuredDistance() < metres && run.gameOvers.empty()) {
+        jumper.beforeFrame(*run.engine);
+        run.driver.tick();
+      }
+    };
+    play(200);
+    while (run.engine->dog().state() != DogState::DOG_RUNNING) run.driver.tick();
+    const double feet = run.engine->dog().boundsRect.y;
+    const double before = run.engine->track().getMeasuredDistance();
+    stall(run, ms);
+    EXPECT_LT(run.engine->track().getMeasuredDistance() - before, 1.0) << "a short pause, not a leap";
+    EXPECT_GE(run.engine->dog().boundsRect.y, feet - 10) << "the feet are not carried below the platform";
+    play(300);
+    EXPECT_EQ(run.hearts(), 3) << "the run plays on as before";
+    // Without a jump the dog soon runs into an obstacle or off an edge, and that costs a life.
+    ASSERT_TRUE(run.driver.runUntil([&] { return run.hearts() < 3; }, 20 * 60));
+  }
+}
+
 class ScriptedJumperRun : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ScriptedJumperRun, RunsTheThemePastAKilometreWithoutLosingALife) {

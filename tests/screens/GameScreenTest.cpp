@@ -2,6 +2,7 @@
 // procedure's guards, the music after a game over and what cleanUp ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "ScreenTestApp.hpp"
@@ -9,6 +10,8 @@
 #include "game/Catalogues.hpp"
 #include "game/Dog.hpp"
 #include "game/GameEngine.hpp"
+#include "game/IngameStatistics.hpp"
+#include "game/ScriptedJumper.hpp"
 #include "gui/LoadingScreen.hpp"
 #include "platform/display_metrics.hpp"
 #include "platform/runtime.hpp"
@@ -96,6 +99,38 @@ TEST(GameScreen, ASuspensionBeforeTheRunIsBuiltOnlyLogs) {
   EXPECT_FALSE(overlayShown()) << "the overlay the left screen showed goes with it";
   app.driver->runFrames(5);
   EXPECT_FALSE(overlayShown());
+}
+
+// The exit path (the window closed, Ctrl+Q, a signal) does not pause the run: the stars collected since the
+// last pause are credited before the files are written, and only once.
+TEST(GameScreen, TheExitPathKeepsTheStarsOfTheRunningRunOnce) {
+  ScreenTestApp app;
+  AppController::petShopState->setStars(600);
+  AppController::petShopState->storePetShopState();
+  app.screens().gameScreen();
+  app.driver->runFrames(4);
+  GameEngine& engine = *app.current<GameScreen>()->engine();
+  const auto& dogs = catalogues().dogs();
+  const auto dog =
+      std::find_if(dogs.begin(), dogs.end(), [](const auto& d) { return d.id == Session::selectedDog; });
+  ASSERT_NE(dog, dogs.end());
+  ScriptedJumper jumper(*dog, -0.0004, [&](bool down) { app.driver->touch(down ? "began" : "ended", 240, 200); });
+  app.driver->runFrames(20);
+  app.driver->tap(240, 200);  // ends the tutorial start
+  for (int frame = 0; frame < 60 * 60 * 3 && engine.statistics().stars() < 20; ++frame) {
+    jumper.beforeFrame(engine);
+    app.driver->tick();
+  }
+  const int collected = engine.statistics().stars();
+  ASSERT_GE(collected, 20);
+  ASSERT_FALSE(engine.paused());
+
+  app.driver->exitApp();
+  EXPECT_EQ(app.storedStars(), 600 + collected);
+  EXPECT_FALSE(engine.paused()) << "the run itself is left as it was";
+  app.driver->suspend();  // a pause after the exit hands nothing over again
+  EXPECT_EQ(AppController::petShopState->getStars(), 600 + collected);
+  EXPECT_EQ(app.storedStars(), 600 + collected);
 }
 
 // While the engine has paused itself (the last hit's 800 ms), neither the button nor the back key pauses.

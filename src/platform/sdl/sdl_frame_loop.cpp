@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 #include <utility>
@@ -35,13 +36,38 @@ namespace {
 
 constexpr int kTouchId = 1;
 
+// Set by the hang-up handler; the frame loop reads it with the window's events.
+volatile std::sig_atomic_t hangUp = 0;
+
+extern "C" void onHangUp(int /*signal*/) { hangUp = 1; }
+
 class SdlFrameLoopImpl final : public SdlFrameLoop {
  public:
   SdlFrameLoopImpl(SdlWindow& window, FrameLoopOptions options)
-      : window_(window), options_(std::move(options)), viewport_(options_.viewport.get()) {}
+      : window_(window), options_(std::move(options)), viewport_(options_.viewport.get()) {
+    // SDL turns SIGTERM and SIGINT into its quit event; a hang-up (the terminal or the session closing) would
+    // end the program unsaved. It takes the same way out, unless the caller chose to ignore it (nohup).
+    struct sigaction action {};
+    action.sa_handler = onHangUp;
+    sigemptyset(&action.sa_mask);
+    if (sigaction(SIGHUP, nullptr, &previousHangUp_) == 0 && previousHangUp_.sa_handler == SIG_DFL) {
+      hangUp = 0;
+      hangUpCaught_ = sigaction(SIGHUP, &action, nullptr) == 0;
+    }
+  }
+
+  ~SdlFrameLoopImpl() override {
+    if (hangUpCaught_) sigaction(SIGHUP, &previousHangUp_, nullptr);
+  }
+  SdlFrameLoopImpl(const SdlFrameLoopImpl&) = delete;
+  SdlFrameLoopImpl& operator=(const SdlFrameLoopImpl&) = delete;
 
   bool pumpEvents(Runtime& runtime) override {
     if (done_) return false;
+    if (hangUp != 0) {
+      hangUp = 0;
+      return quit(runtime);
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
       if (!handle(runtime, e)) return false;
@@ -257,6 +283,8 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
   bool done_ = false;  // "applicationExit" was sent
   FramePacing pacing_ = FramePacing::Timer;
   int lastX_ = 0, lastY_ = 0;
+  struct sigaction previousHangUp_ {};
+  bool hangUpCaught_ = false;
 };
 
 }  // namespace

@@ -67,7 +67,8 @@ class SdlFrameLoop {
   // minimising or losing focus is "applicationSuspend", restoring or regaining it "applicationResume" (each
   // sent once per change), closing the window "applicationExit". The desktop's own keys, under every profile:
   // F11 and Alt+Enter toggle fullscreen (the letterbox follows the new drawable size), Ctrl+Q ends the program
-  // as closing the window does. False once the program should end.
+  // as closing the window does, and so do SIGTERM, SIGINT and SIGHUP (while a loop exists; a SIGHUP ignored
+  // when the loop was made stays ignored). False once the program should end.
   virtual bool pumpEvents(Runtime& runtime) = 0;
 
   // Sends "applicationStart", then runs frames (events, step, draw, present) at the frame rate of the

@@ -84,6 +84,56 @@ double number(const Command& c, std::size_t i) {
   return v;
 }
 
+// What a number in a script stands for. Each is bounded so that it converts to the integer the command runs on
+// without overflow: frame counts up to a day at 60 fps, coordinates far beyond any window, seeds of 32 bits.
+enum class NumberKind { Frames, Coordinate, Seed };
+
+void checkNumber(const Command& c, std::size_t i, NumberKind kind) {
+  const double v = number(c, i);
+  const std::string& s = c.args.at(i);
+  auto refuse = [&](const char* what) {
+    throw std::invalid_argument("script:" + std::to_string(c.line) + ": " + what + ": " + s);
+  };
+  if (!std::isfinite(v)) refuse("not a finite number");
+  switch (kind) {
+    case NumberKind::Frames:
+      if (v < 0 || v > 24.0 * 60 * 60 * 60) refuse("frame count out of range");
+      break;
+    case NumberKind::Coordinate:
+      if (std::abs(v) > 100000) refuse("coordinate out of range");
+      break;
+    case NumberKind::Seed:
+      if (v < 0 || v > 4294967295.0 || v != std::floor(v)) refuse("seed out of range");
+      break;
+  }
+}
+
+// The numbers among a command's words, by position (none where a word is no number).
+std::vector<std::optional<NumberKind>> numberKinds(const Command& c) {
+  using K = NumberKind;
+  const std::string& op = c.op;
+  if (op == "wait" || op == "pacing") return {K::Frames};
+  if (op == "click" || op == "lag") return {K::Coordinate, K::Coordinate};
+  if (op == "hold") return {K::Coordinate, K::Coordinate, K::Frames};
+  if (op == "swipe") return {K::Coordinate, K::Coordinate, K::Coordinate, K::Coordinate, K::Frames};
+  if (op == "monkey") return {K::Frames, K::Seed};
+  if ((op == "until" || op == "gone" || op == "appear" || op == "vanish") && c.args.size() > 1)
+    return {std::nullopt, K::Frames};
+  return {};
+}
+
+// A name for the script's output: a relative path that cannot leave the output folder by its words ("..",
+// a root). Where a link inside the folder leads out, the command fails when it runs (insideOutput).
+void checkOutputName(const Command& c) {
+  const std::string& n = c.args.at(0);
+  const std::filesystem::path p(n);
+  bool up = false;
+  for (const auto& part : p) up = up || part == "..";
+  if (n.empty() || p.has_root_path() || up || n.find('\\') != std::string::npos)
+    throw std::invalid_argument("script:" + std::to_string(c.line) +
+                                ": not a name inside the output folder: " + n);
+}
+
 // A player's file name: a plain name in the documents folder, never a path.
 void checkFileName(const Command& c) {
   const std::string& n = c.args.at(0);
@@ -142,7 +192,7 @@ struct SdlInputScript::Impl {
   Point monkeyFrom{}, monkeyTo{};
   int monkeyLength = 0;
   bool monkeyPressed = false;
-  std::string shotName;
+  std::filesystem::path shotFile;
 
   // Input lag.
   const Sprite* watched = nullptr;
@@ -237,6 +287,19 @@ struct SdlInputScript::Impl {
       if (const auto b = t->contentBounds()) return Point{(b->xMin + b->xMax) / 2, (b->yMin + b->yMax) / 2};
     }
     return std::nullopt;
+  }
+
+  // The output file `name` (its words checked by checkOutputName), or nothing when links lead it out of the
+  // output folder.
+  [[nodiscard]] std::optional<std::filesystem::path> output(const std::string& name) const {
+    std::error_code ec;
+    const auto root = std::filesystem::weakly_canonical(outputDir, ec);
+    if (ec) return std::nullopt;
+    const auto target = std::filesystem::weakly_canonical(outputDir / name, ec);
+    if (ec) return std::nullopt;
+    const auto [r, t] = std::mismatch(root.begin(), root.end(), target.begin(), target.end());
+    if (r != root.end() || t == target.end()) return std::nullopt;
+    return outputDir / name;
   }
 
   [[nodiscard]] std::filesystem::path document(Platform& platform, const std::string& name) const {
@@ -379,12 +442,25 @@ struct SdlInputScript::Impl {
       return true;
     }
     if (op == "shot") {  // taken when this frame is drawn; the next command starts with the next frame
-      if (t == 0) shotName = c.args[0];
+      if (t == 0) {
+        const auto file = output(c.args[0] + ".png");
+        if (!file) {
+          fail(c, c.args[0] + ".png leads out of the output folder");
+          return false;
+        }
+        shotFile = *file;
+      }
       return t > 0;
     }
     if (op == "dump") {
-      std::ofstream out(outputDir / (c.args[0] + ".txt"), std::ios::binary);
-      std::ofstream names(outputDir / (c.args[0] + ".names.txt"), std::ios::binary);
+      const auto textsFile = output(c.args[0] + ".txt");
+      const auto namesFile = output(c.args[0] + ".names.txt");
+      if (!textsFile || !namesFile) {
+        fail(c, c.args[0] + " leads out of the output folder");
+        return false;
+      }
+      std::ofstream out(*textsFile, std::ios::binary);
+      std::ofstream names(*namesFile, std::ios::binary);
       for (const DisplayObject* o : shownObjects(platform)) {
         if (const auto* text = dynamic_cast<const Text*>(o)) out << text->text() << '\n';
         if (!o->name().empty()) names << o->name() << '\n';
@@ -543,14 +619,11 @@ SdlInputScript::SdlInputScript(const std::string& text, std::filesystem::path ou
       throw std::invalid_argument("script:" + std::to_string(lineNumber) + ": wrong number of words for " + c.op);
     // Numbers and file names are checked now: a bad line must never half run.
     const std::string& op = c.op;
-    const std::size_t numeric = op == "wait" || op == "pacing"                   ? 1
-                                : op == "click" || op == "monkey" || op == "lag" ? 2
-                                : op == "hold"                                   ? 3
-                                : op == "swipe"                                  ? 5
-                                                                                 : 0;
-    for (std::size_t i = 0; i < numeric; ++i) (void)number(c, i);
-    if ((op == "until" || op == "gone" || op == "appear" || op == "vanish") && c.args.size() > 1)
-      (void)number(c, 1);
+    const auto kinds = numberKinds(c);
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+      if (kinds[i]) checkNumber(c, i, *kinds[i]);
+    }
+    if (op == "shot" || op == "dump") checkOutputName(c);
     if (op == "file" || op == "nofile" || op == "remove" || op == "filehas" || op == "filelacks") checkFileName(c);
     impl_->commands.push_back(std::move(c));
   }
@@ -583,10 +656,11 @@ void SdlInputScript::beforePresent(Platform& /*platform*/, SdlWindow& window, st
     s.work.push_back(static_cast<double>(SDL_GetPerformanceCounter() - s.frameStart) * 1000.0 /
                      static_cast<double>(SDL_GetPerformanceFrequency()));
   }
-  if (!s.shotName.empty()) {
-    if (!window.saveScreenshot(s.outputDir / (s.shotName + ".png")))
-      s.fail(s.commands[std::min(s.next, s.commands.size() - 1)], "cannot write the screenshot " + s.shotName);
-    s.shotName.clear();
+  if (!s.shotFile.empty()) {
+    if (!window.saveScreenshot(s.shotFile))
+      s.fail(s.commands[std::min(s.next, s.commands.size() - 1)],
+             "cannot write the screenshot " + s.shotFile.filename().string());
+    s.shotFile.clear();
   }
   if (s.lagPending && s.watched != nullptr) {
     const auto now = s.watched->contentBounds();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -136,6 +137,18 @@ TEST_F(DesktopTest, CtrlQAndTheCloseButtonEndThroughTheExitPath) {
   }
 }
 
+TEST_F(DesktopTest, TerminationAndHangUpSignalsEndThroughTheExitPath) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    log.clear();
+    auto host = makeSdlFrameLoop(*window, FrameLoopOptions{});
+    EXPECT_TRUE(host->pumpEvents(platform->runtime()));
+    ASSERT_EQ(std::raise(signal), 0);
+    EXPECT_FALSE(host->pumpEvents(platform->runtime()));
+    EXPECT_EQ(log, std::vector<std::string>{"applicationExit"});
+  }
+}
+
 TEST_F(DesktopTest, ScriptTapsShownTextsThroughTheLetterboxAndChecksWhatIsShown) {
   window->resize(1136, 640);  // letterboxed: scale 2, the content area starts 88 px from the left
   auto hello = Text::create("Hello", 100, 200, "", 16);
@@ -160,6 +173,20 @@ TEST_F(DesktopTest, ScriptTapsShownTextsThroughTheLetterboxAndChecksWhatIsShown)
   const auto shot = sdltest::Picture::load(dir.path() / "frame.png");
   ASSERT_TRUE(shot.valid());
   EXPECT_EQ(shot.width(), 1136);
+}
+
+// A name whose words stay inside the output folder may still lead out through a link there: nothing is
+// written through it.
+TEST_F(DesktopTest, OutputThroughALinkLeadingOutOfTheOutputFolderFails) {
+  const sdltest::TempDir outside;
+  std::filesystem::create_directory_symlink(outside.path(), dir.path() / "out");
+  for (const char* line : {"shot out/frame", "dump out/texts"}) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(runScript(std::string(line) + "\n"), 3);
+    EXPECT_EQ(script->failure(), "script:1: " + std::string(line + 5) + (line[0] == 's' ? ".png" : "") +
+                                     " leads out of the output folder");
+    EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
+  }
 }
 
 TEST_F(DesktopTest, AFailedCheckEndsTheProgramWithStatusThree) {
@@ -193,6 +220,46 @@ TEST(SdlInputScriptTest, MalformedScriptsAreRefusedWithTheirLine) {
       ADD_FAILURE() << "accepted";
     } catch (const std::invalid_argument& e) {
       EXPECT_EQ(std::string(e.what()).rfind("script:2: ", 0), 0U) << e.what();
+    }
+  }
+}
+
+TEST(SdlInputScriptTest, NumbersOutOfTheirRangeAndNamesLeavingTheOutputFolderAreRefusedWithTheirLine) {
+  struct Case {
+    const char* line;
+    const char* error;  // after "script:2: "; empty: accepted
+  };
+  const Case cases[] = {
+      {"wait nan", "not a finite number: nan"},
+      {"wait inf", "not a finite number: inf"},
+      {"wait 1e300", "frame count out of range: 1e300"},
+      {"wait -1", "frame count out of range: -1"},
+      {"wait 5184000", ""},  // a day at 60 fps
+      {"pacing infinity", "not a finite number: infinity"},
+      {"until Hello 1e300", "frame count out of range: 1e300"},
+      {"hold 10 10 1e12", "frame count out of range: 1e12"},
+      {"click 1e300 10", "coordinate out of range: 1e300"},
+      {"click 10 -inf", "not a finite number: -inf"},
+      {"click -40 10", ""},
+      {"swipe 0 0 nan 0 4", "not a finite number: nan"},
+      {"lag 1e9 0 running", "coordinate out of range: 1e9"},
+      {"monkey 10 -1", "seed out of range: -1"},
+      {"monkey 10 1.5", "seed out of range: 1.5"},
+      {"monkey 10 4294967295", ""},
+      {"shot /tmp/x", "not a name inside the output folder: /tmp/x"},
+      {"shot ..", "not a name inside the output folder: .."},
+      {"shot ../x", "not a name inside the output folder: ../x"},
+      {"dump a/../../x", "not a name inside the output folder: a/../../x"},
+      {"dump \"\"", "not a name inside the output folder: "},
+      {"shot sub/x", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    try {
+      SdlInputScript script(std::string("wait 1\n") + c.line + "\n", ".");
+      EXPECT_STREQ(c.error, "") << "accepted";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_EQ(e.what(), std::string("script:2: ") + c.error);
     }
   }
 }
