@@ -1,12 +1,11 @@
 #include "localization/ResourceManager.hpp"
 
-#include "core/AppController.hpp"
+#include "platform/console.hpp"
 #include "platform/contract_error.hpp"
 #include "platform/data_modules.hpp"
 #include "platform/display.hpp"
 #include "platform/files.hpp"
 #include "platform/platform.hpp"
-#include "vandrel/io/ConsoleOutput.hpp"
 
 namespace game {
 
@@ -32,7 +31,7 @@ ResourceManager::ResourceManager()
 void ResourceManager::reportFallback(const std::string& wanted, const std::string& why,
                                      const std::string& instead) const {
   if (!reported_.insert(wanted).second) return;
-  vandrel::ConsoleOutput::printLine(why + "; " + instead);
+  platform::Console::instance().printErrorLine(why + "; " + instead);
 }
 
 void ResourceManager::setLanguageDirectory(std::string folder) { current_ = std::move(folder); }
@@ -88,13 +87,13 @@ std::optional<ResourceManager::ImageSize> ResourceManager::imageSize(std::string
 std::shared_ptr<platform::DisplayObject> ResourceManager::getImage(std::string_view path) const {
   const auto size = imageSize(path);
   if (!size) {
-    vandrel::ConsoleOutput::printLine("Error: no image size for " + std::string(path));
+    platform::Console::instance().printErrorLine("Error: no image size for " + std::string(path));
   } else {
     // The platform takes the "@2" twin at double resolution; a folder with neither file gives nothing.
     if (auto image = platform::Image::load(filePath(folder(), path), size->width, size->height)) return image;
     if (auto image = platform::Image::load(filePath(default_, path), size->width, size->height)) return image;
-    vandrel::ConsoleOutput::printLine("Error: no image file for " + std::string(path));
   }
+  platform::Console::instance().printErrorLine("Error: no image file for " + std::string(path));
   const double w = size ? size->width : kPlaceholderSize;
   const double h = size ? size->height : kPlaceholderSize;
   // Magenta with a dark edge: impossible to miss, and the size the picture would have had.
