@@ -2,8 +2,10 @@
 # Builds the libFuzzer targets (the "fuzz" preset, clang) and runs each for a bounded time from a copy of its
 # committed seed corpus, so the committed corpus does not grow. Inputs may reach 1 MB and each one has a time
 # limit, so a reader that is slower than linear on a large damaged file fails the run; the runs start from
-# generated 1 MB seeds of the shapes that once made the XML reader quadratic. Fails on any crash, failed
-# check, time-out or sanitizer report. FUZZ_SECONDS sets the time per target (default 20).
+# generated 1 MB seeds of the shapes that once made the XML reader quadratic. On inputs that large an XML
+# reader runs a few inputs a second, so the XML family spends half its time there and the other half on small
+# inputs (up to FUZZ_SMALL_LEN bytes, default 512), where it runs thousands a second. Fails on any crash,
+# failed check, time-out or sanitizer report. FUZZ_SECONDS sets the time per target (default 20).
 #
 # Without clang the targets cannot be built: outside CI that skips fuzzing with a notice; under CI (CI=true)
 # it fails.
@@ -11,8 +13,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-20}"
 max_len=1048576
+small_len="${FUZZ_SMALL_LEN:-512}"
 targets=(session_decoder xml_parser table_persistence dictionary_readers data_modules pet_shop_state local_setup
-  display_config game_network_records markup_text)
+  display_config game_network_records markup_text module_loader)
 # Targets that read XML get the large damaged seeds.
 xml_targets=" xml_parser table_persistence dictionary_readers pet_shop_state markup_text "
 
@@ -39,19 +42,31 @@ large_seeds() {
 artifacts=build/fuzz/artifacts
 mkdir -p "$artifacts"
 # The targets run side by side (FUZZ_JOBS at a time, default: half the processors), each for its full time.
+# One run of a target: its work corpus, the longest input, the time; appends to the target's log.
+fuzz_run() {
+  local target=$1 work=$2 len=$3 time=$4 log="$artifacts/$1.log"
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    "build/fuzz/fuzz/fuzz_$target" -max_total_time="$time" -max_len="$len" -len_control=0 -timeout=30 \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/$target-" "$work" >>"$log" 2>&1
+}
 run_target() {
   local target=$1 work="build/fuzz/corpus-run/$1" log="$artifacts/$1.log"
-  rm -rf "$work"
+  rm -rf "$work" "$work-small"
   mkdir -p "$work"
+  : >"$log"
   cp fuzz/corpus/"$target"/* "$work"/
-  case "$xml_targets" in *" $target "*) large_seeds "$work" ;; esac
-  if ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      "build/fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len="$max_len" -len_control=0 -timeout=30 \
-      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/$target-" "$work" >"$log" 2>&1; then
-    echo ok >"$artifacts/$target.status"
-  else
-    echo failed >"$artifacts/$target.status"
-  fi
+  local ok=1
+  case "$xml_targets" in
+    *" $target "*)
+      mkdir -p "$work-small"
+      cp fuzz/corpus/"$target"/* "$work-small"/
+      large_seeds "$work"
+      fuzz_run "$target" "$work" "$max_len" $(((seconds + 1) / 2)) || ok=0
+      if [ "$ok" = 1 ]; then fuzz_run "$target" "$work-small" "$small_len" $((seconds / 2 > 0 ? seconds / 2 : 1)) || ok=0; fi
+      ;;
+    *) fuzz_run "$target" "$work" "$max_len" "$seconds" || ok=0 ;;
+  esac
+  if [ "$ok" = 1 ]; then echo ok >"$artifacts/$target.status"; else echo failed >"$artifacts/$target.status"; fi
 }
 jobs=${FUZZ_JOBS:-$(( $(nproc) / 2 > 0 ? $(nproc) / 2 : 1 ))}
 echo "== ${#targets[@]} fuzz targets for ${seconds}s each, $jobs at a time"

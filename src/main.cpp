@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -21,6 +22,7 @@
 #include "platform/display_config.hpp"
 #include "platform/documents_lock.hpp"
 #include "platform/platform.hpp"
+#include "platform/resource_root.hpp"
 #include "platform/sdl/sdl_audio_device.hpp"
 #include "platform/sdl/sdl_frame_loop.hpp"
 #include "platform/sdl/sdl_input_script.hpp"
@@ -38,7 +40,8 @@ constexpr const char* kUsage =
     "  --size WxH                        window size in pixels (default 960x640)\n"
     "  --frames N                        exit after N frames\n"
     "  --screenshot FILE                 write a PNG of the last frame (with --frames)\n"
-    "  --resources DIR                   the resource root (default: the build's)\n"
+    "  --resources DIR                   the resource root (default: res/ or ../res/ beside the program,\n"
+    "                                    else the build's)\n"
     "  --documents DIR                   the folder for the player's files (default: the user's data folder)\n"
     "  --fullscreen                      start fullscreen (F11 or Alt+Enter toggles; Ctrl+Q quits)\n"
     "  --script FILE                     drive the game by a timed input script (automation; URLs are\n"
@@ -53,7 +56,7 @@ struct Options {
   int height = 640;
   std::optional<std::int64_t> frames;
   std::filesystem::path screenshot;
-  std::filesystem::path resources = DOGRUN_DEFAULT_RES_DIR;
+  std::filesystem::path resources;  // empty: searched for
   std::optional<std::filesystem::path> documents;
   int refusedLogins = 0;
   bool fullscreen = false;
@@ -121,8 +124,17 @@ std::optional<std::string> parseOptions(int argc, char** argv, Options& out) {
   return std::nullopt;
 }
 
-int runGame(const Options& options) {
+int runGame(Options options) {
   std::error_code ec;
+  if (options.resources.empty()) {
+    const platform::ResourceSearch search =
+        platform::findResourceRoot(platform::executablePath(), DOGRUN_DEFAULT_RES_DIR);
+    if (!search.found) {
+      std::fprintf(stderr, "dogrun: no resources found in %s\n", platform::listOfFolders(search.tried).c_str());
+      return 1;
+    }
+    options.resources = *search.found;
+  }
   if (!std::filesystem::is_directory(options.resources, ec)) {
     std::fprintf(stderr, "dogrun: no resource folder at %s\n", options.resources.string().c_str());
     return 1;
@@ -183,6 +195,16 @@ int runGame(const Options& options) {
   platformOptions.viewport = viewport;
   platform::Platform platform(std::move(platformOptions), std::move(backends));
 
+  // A fault that ends the program on its way out still ends the game's module state first (see below).
+  struct ResetOnFault {
+    ResetOnFault() = default;
+    ResetOnFault(const ResetOnFault&) = delete;
+    ResetOnFault& operator=(const ResetOnFault&) = delete;
+    ~ResetOnFault() {
+      if (std::uncaught_exceptions() > 0) game::AppController::reset();
+    }
+  } resetOnFault;
+
   // The entry script: with `debug` the console writes through at once; then the game starts up.
   if (game::AppController::debugEnabled()) vandrel::ConsoleOutput::setUnbuffered(true);
   game::AppController::appInit();
@@ -223,6 +245,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "dogrun: %s\n", e.what());
     return 2;
   } catch (const std::runtime_error& e) {  // the window, the renderer or the script could not be made
+    std::fprintf(stderr, "dogrun: %s\n", e.what());
+    return 1;
+  } catch (const std::exception& e) {  // a broken contract: a resource that cannot be used, above all
     std::fprintf(stderr, "dogrun: %s\n", e.what());
     return 1;
   }

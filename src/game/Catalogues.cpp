@@ -12,14 +12,14 @@ Catalogues::Catalogues(Setup setup, std::vector<DogAttributes> dogs, std::vector
 
 std::shared_ptr<const Catalogues> Catalogues::load(const platform::DataModules& modules,
                                                    const platform::Files& files) {
-  return std::make_shared<const Catalogues>(loadSetup(modules, files), readDogs(modules.require("dogs")),
-                                            readThemes(modules.require("themes")));
+  return std::make_shared<const Catalogues>(loadSetup(modules, files), modules.read("dogs", readDogs),
+                                            modules.read("themes", readThemes));
 }
 
 std::shared_ptr<const Catalogues> Catalogues::load(platform::Platform& platform) {
   auto read = std::make_shared<Catalogues>(loadSetup(platform.data(), platform.files()),
-                                           readDogs(platform.data().require("dogs")),
-                                           readThemes(platform.data().require("themes")));
+                                           platform.data().read("dogs", readDogs),
+                                           platform.data().read("themes", readThemes));
   read->platform_ = &platform;
   read->documentsDir_ = platform.files().documentsDir();
   return read;

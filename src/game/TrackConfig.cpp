@@ -107,8 +107,8 @@ TrackConfig TrackConfig::fromJson(const nlohmann::json& module, const std::strin
 }
 
 std::shared_ptr<const TrackConfig> loadTrackConfig(const std::string& name) {
-  return std::make_shared<const TrackConfig>(
-      TrackConfig::fromJson(platform::current().data().require(name), name));
+  return std::make_shared<const TrackConfig>(platform::current().data().read(
+      name, [&](const nlohmann::json& j) { return TrackConfig::fromJson(j, name); }));
 }
 
 double trackObjectWidth(const TrackObjectDef& def, const TrackConfig& config) {

@@ -28,7 +28,8 @@ std::optional<std::string> lookUp(const nlohmann::json& table, const char* key, 
 std::string getLanguageDir() {
   auto& p = platform::current();
   const nlohmann::json& table = p.data().require(kLocalizationModule);
-  const std::string fallback = table.at("default").get<std::string>();
+  const std::string fallback = p.data().read(
+      kLocalizationModule, [](const nlohmann::json& t) { return t.at("default").get<std::string>(); });
   if (Session::language) {
     if (auto folder = lookUp(table, "supportedLocales", *Session::language)) return *folder;
     if (auto folder = lookUp(table, "supportedLanguages", *Session::language)) return *folder;

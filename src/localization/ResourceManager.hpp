@@ -5,6 +5,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -27,8 +28,9 @@ class ResourceManager final {
   [[nodiscard]] const std::optional<std::string>& languageDirectory() const { return current_; }
   [[nodiscard]] const std::string& defaultDirectory() const { return default_; }
 
-  // The module of the current folder, else of the default folder; ContractError when neither loads (a fault of
-  // the shipped data). The same table comes back on every call for one language.
+  // The module of the current folder, else of the default folder (the fall-back told on the error console);
+  // ContractError naming the file when the default's does not load or is not an object (a fault of the
+  // shipped data). The same table comes back on every call for one language.
   [[nodiscard]] const nlohmann::json& getAchievementDef() const;
   [[nodiscard]] const nlohmann::json& getLocalizedSetup() const;
 
@@ -45,9 +47,12 @@ class ResourceManager final {
   [[nodiscard]] const nlohmann::json& localizedModule(std::string_view leaf) const;
   [[nodiscard]] std::optional<ImageSize> imageSize(std::string_view path) const;
   [[nodiscard]] std::string folder() const { return current_.value_or(default_); }
+  // Tells the error console once per module why `wanted` could not be used and what is done instead.
+  void reportFallback(const std::string& wanted, const std::string& why, const std::string& instead) const;
 
   std::optional<std::string> current_;
   std::string default_;
+  mutable std::set<std::string, std::less<>> reported_;
 };
 
 }  // namespace game

@@ -91,7 +91,7 @@ PetShopItemConfig readPetShopItems(const nlohmann::json& module) {
 }
 
 PetShopItemConfig loadPetShopItems(const platform::DataModules& modules) {
-  return readPetShopItems(modules.require(kPetShopModule));
+  return modules.read(kPetShopModule, readPetShopItems);
 }
 
 const PetShopItemConfig* findPetShopItem(const std::vector<PetShopItemConfig>& items, std::string_view id) {

@@ -20,6 +20,30 @@ bool isNameChar(char c) {
 
 }  // namespace
 
+bool jsonNestingWithin(std::string_view text, std::size_t limit) {
+  std::size_t depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (const char c : text) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return false;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return true;
+}
+
 DataModules::DataModules(fs::path resourceDir) : resourceDir_(std::move(resourceDir)) {}
 
 bool DataModules::isValidName(std::string_view name) {
@@ -60,21 +84,22 @@ const nlohmann::json* DataModules::tryLoad(const std::string& name, std::string*
   };
   if (!isValidName(name)) return fail(errors::invalidModuleName(name));
 
-  const fs::path relative = relativePathOf(name);
   std::error_code ec;
-  const fs::path file = resourceDir_ / relative;
-  if (!fs::is_regular_file(file, ec)) {
-    return fail(errors::moduleNotFound(name, relative.generic_string()));
-  }
+  const fs::path file = resourceDir_ / relativePathOf(name);
+  if (!fs::is_regular_file(file, ec)) return fail(errors::moduleNotFound(name, fileOf(name)));
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  if (!in || in.bad()) return fail(errors::moduleUnreadable(name, relative.generic_string()));
+  if (!in || in.bad()) return fail(errors::moduleUnreadable(name, fileOf(name)));
+  const std::string content = std::move(text).str();
+  if (!jsonNestingWithin(content, kMaxModuleDepth)) {
+    return fail(errors::moduleMalformed(name, fileOf(name), errors::moduleTooDeep(kMaxModuleDepth)));
+  }
   try {
-    auto [it, inserted] = cache_.emplace(name, nlohmann::json::parse(text.str()));
+    auto [it, inserted] = cache_.emplace(name, nlohmann::json::parse(content));
     return &it->second;
   } catch (const nlohmann::json::exception& e) {
-    return fail(errors::moduleMalformed(name, relative.generic_string(), e.what()));
+    return fail(errors::moduleMalformed(name, fileOf(name), e.what()));
   }
 }
 
@@ -82,6 +107,10 @@ const nlohmann::json& DataModules::require(const std::string& name) const {
   std::string error;
   if (const nlohmann::json* module = tryLoad(name, &error)) return *module;
   throw ContractError(error);
+}
+
+std::string DataModules::fileOf(std::string_view name) const {
+  return (resourceDir_ / relativePathOf(name)).generic_string();
 }
 
 bool DataModules::exists(const std::string& name) const { return tryLoad(name) != nullptr; }

@@ -60,7 +60,7 @@ DisplayConfig displayConfigFromJson(const nlohmann::json& j) {
 }
 
 DisplayConfig loadDisplayConfig(const DataModules& modules) {
-  return displayConfigFromJson(modules.require("config"));
+  return modules.read("config", displayConfigFromJson);
 }
 
 }  // namespace platform

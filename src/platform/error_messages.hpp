@@ -1,6 +1,7 @@
 #pragma once
 // Every message the platform core raises a contract error with, in one place. The texts are the platform's
 // own; callers and tests may match them.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -127,6 +128,12 @@ inline std::string moduleUnreadable(std::string_view name, std::string_view file
 }
 inline std::string moduleMalformed(std::string_view name, std::string_view file, std::string_view why) {
   return "module " + quoted(name) + " is malformed (" + std::string(file) + "): " + std::string(why);
+}
+inline std::string moduleTooDeep(std::size_t limit) {
+  return "arrays and objects nest deeper than " + std::to_string(limit) + " levels";
+}
+inline std::string moduleUnusable(std::string_view name, std::string_view file, std::string_view why) {
+  return "module " + quoted(name) + " cannot be used (" + std::string(file) + "): " + std::string(why);
 }
 
 }  // namespace platform::errors

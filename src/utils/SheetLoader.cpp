@@ -30,10 +30,9 @@ std::shared_ptr<platform::SpriteSheet> loadScaledSpriteSheet(std::string_view ro
                                                              std::string_view extension) {
   const std::string suffix = getSuffix();
   const std::string module = dotted(root) + std::string(name) + suffix;
-  const auto& table = platform::current().data().require(module);
   return platform::SpriteSheet::create(
       std::string(root) + std::string(name) + suffix + "." + std::string(extension),
-      platform::spriteSheetDataFromJson(table));
+      platform::current().data().read(module, platform::spriteSheetDataFromJson));
 }
 
 }  // namespace game::SheetLoader

@@ -57,7 +57,7 @@ SpriteLoader::Loaded& SpriteLoader::load(const std::string& fileName) {
   if (auto it = files_.find(path); it != files_.end()) return it->second;
   const Name n = splitName(fileName);
   const std::string module = modulePrefix_ + dotted(n.name) + suffix_;
-  platform::SpriteSheetData data = platform::spriteSheetDataFromJson(platform::current().data().require(module));
+  platform::SpriteSheetData data = platform::current().data().read(module, platform::spriteSheetDataFromJson);
   Loaded loaded;
   loaded.sheet = platform::SpriteSheet::create(path, data);
   loaded.set = platform::SpriteSet::create(loaded.sheet, 1, loaded.sheet->frameCount());

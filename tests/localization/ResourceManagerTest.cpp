@@ -8,6 +8,7 @@
 #include "platform/data_modules.hpp"
 #include "platform/display.hpp"
 #include "support/headless_driver.hpp"
+#include "vandrel/io/ConsoleOutput.hpp"
 
 namespace game {
 namespace {
@@ -76,8 +77,11 @@ TEST_F(Resources, AGermanRowWithoutAGermanFileTakesTheEnglishFileAtTheGermanSize
   EXPECT_EQ(image->height(), 50);
 }
 
-// Mend: a path no table lists, or whose file neither folder has, is logged and drawn as a placeholder.
+// Mend: a path no table lists, or whose file neither folder has, is named on the error console whatever
+// `debug` says and drawn as a placeholder.
 TEST_F(Resources, AnUnlistedPathOrAMissingFileGivesALoggedVisiblePlaceholder) {
+  AppController::setDebug(false);
+  const vandrel::ScopedConsoleCapture console;
   nlohmann::json table = *driver.platform().data().tryLoad("graphics_localized.en.graphics.metadata");
   table["images"]["graphics/nowhere.png"] = {{"width", 30}, {"height", 20}};
   driver.platform().data().put("graphics_localized.en.graphics.metadata", table);
@@ -94,9 +98,9 @@ TEST_F(Resources, AnUnlistedPathOrAMissingFileGivesALoggedVisiblePlaceholder) {
   EXPECT_EQ(asImage(missing), nullptr);
   EXPECT_EQ(missing->width(), 30);
   EXPECT_EQ(missing->height(), 20);
-  EXPECT_EQ(logLines, (std::vector<std::string>{"> Error: no image size for graphics/not/listed.png",
-                                                "> Error: no image file for graphics/not/listed.png",
-                                                "> Error: no image file for graphics/nowhere.png"}));
+  EXPECT_EQ(console.lines(), (std::vector<std::string>{"Error: no image size for graphics/not/listed.png",
+                                                       "Error: no image file for graphics/not/listed.png",
+                                                       "Error: no image file for graphics/nowhere.png"}));
 }
 
 TEST_F(Resources, ModulesOfTheCurrentFolderElseOfTheDefaultTheSameTableEachTime) {

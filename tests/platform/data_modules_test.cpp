@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/contract_error.hpp"
 #include "support/temp_dir.hpp"
@@ -83,6 +85,54 @@ TEST_F(DataModulesTest, FailuresRaiseFromRequireAndAreReportedByTryLoad) {
     }
   }
   EXPECT_TRUE(data.exists("setup"));
+}
+
+// A module nested deeper than the bound is refused before it is parsed; brackets inside texts do not count.
+TEST_F(DataModulesTest, NestingIsBoundedBeforeTheParse) {
+  const auto nested = [](std::size_t depth, const std::string& inner) {
+    return std::string(depth, '[') + inner + std::string(depth, ']');
+  };
+  struct Case {
+    std::string text;
+    bool loads;
+  };
+  const Case cases[] = {
+      {nested(kMaxModuleDepth, "1"), true},
+      {nested(kMaxModuleDepth, R"("[[[{{{\"[[")"), true},
+      {nested(kMaxModuleDepth + 1, "1"), false},
+      {nested(kMaxModuleDepth - 1, R"({"a": [1]})"), false},
+      {nested(100000, ""), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 80));
+    write("deep.json", c.text);
+    const DataModules data(root_);
+    std::string error;
+    EXPECT_EQ(data.tryLoad("deep", &error) != nullptr, c.loads) << error;
+    if (!c.loads) {
+      EXPECT_NE(error.find((root_ / "deep.json").generic_string()), std::string::npos) << error;
+      EXPECT_NE(error.find("nest deeper than 64 levels"), std::string::npos) << error;
+    }
+  }
+}
+
+// A reader's refusal of a module comes back naming the module's file.
+TEST_F(DataModulesTest, ReadNamesTheFileOfAModuleItsReaderRefuses) {
+  const DataModules data(root_);
+  EXPECT_EQ(data.read("setup", [](const nlohmann::json& j) { return j.at("title").get<std::string>(); }), "Dog");
+  const std::string file = (root_ / "setup.json").generic_string();
+  for (const auto& reader : std::vector<std::function<void(const nlohmann::json&)>>{
+           [](const nlohmann::json&) { throw ContractError("setup: \"size\" is not a number"); },
+           [](const nlohmann::json& j) { (void)j.at("size").get<double>(); },
+           [](const nlohmann::json& j) { (void)j.at("title").get<double>(); }}) {
+    try {
+      data.read("setup", reader);
+      ADD_FAILURE() << "read did not raise";
+    } catch (const ContractError& e) {
+      EXPECT_NE(std::string(e.what()).find("module \"setup\" cannot be used (" + file + "): "), std::string::npos)
+          << e.what();
+    }
+  }
 }
 
 TEST_F(DataModulesTest, PutOverridesFileAndMissingModules) {

@@ -33,10 +33,30 @@ SdlFontCache::~SdlFontCache() { fonts_.clear(); }  // before ttf_ ends the libra
 TTF_Font* SdlFontCache::font(const std::string& name, int pixelSize) {
   auto key = std::make_pair(name, pixelSize);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+  // The font's own file, else the system font; what served instead of the own file is said once per name.
+  const std::filesystem::path own = fontFilePath(resourceDir_, name);
+  const std::filesystem::path system = fontFilePath(resourceDir_, "");
   TTF_Font* font = nullptr;
-  if (auto file = resolveFontFile(resourceDir_, name)) font = TTF_OpenFont(file->string().c_str(), pixelSize);
-  if (font == nullptr && reported_.insert(name).second) {
-    std::fprintf(stderr, "text: no usable font file for \"%s\" below the resource root\n", name.c_str());
+  std::filesystem::path served;
+  std::string ownFault;
+  for (const auto& file : {own, system}) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+      if (ownFault.empty()) ownFault = "is missing";
+      continue;
+    }
+    font = TTF_OpenFont(file.string().c_str(), pixelSize);
+    if (font != nullptr) {
+      served = file;
+      break;
+    }
+    if (ownFault.empty()) ownFault = "cannot be opened (" + sdlError() + ")";
+  }
+  if (served != own && reported_.insert(name).second) {
+    const std::string instead =
+        font != nullptr ? served.string() + " serves instead" : "no font serves, so its texts are not drawn";
+    std::fprintf(stderr, "text: the font file %s %s; %s\n", own.string().c_str(), ownFault.c_str(),
+                 instead.c_str());
   }
   fonts_.emplace(std::move(key), std::unique_ptr<TTF_Font, FontDeleter>(font));  // a failure is remembered too
   return font;

@@ -326,6 +326,7 @@ class SdlRenderBackend final : public RenderBackend {
 class SdlWindowImpl final : public SdlWindow {
  public:
   explicit SdlWindowImpl(const WindowOptions& options) : video_(std::make_shared<Video>()) {
+    requireDisplay();
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
@@ -362,6 +363,19 @@ class SdlWindowImpl final : public SdlWindow {
         video_->rendererName.rfind("opengl", 0) == 0) {
       finishAfterPresent_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     }
+  }
+
+  // Without a usable display SDL falls back to a windowless driver and the game would run unseen; such a
+  // driver serves only when it was asked for (SDL_VIDEODRIVER, as the tests and the automation set it).
+  static void requireDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver != nullptr ? driver : "";
+    if (name != "offscreen" && name != "dummy") return;
+    if (SDL_getenv("SDL_VIDEODRIVER") != nullptr || SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) return;
+    const char* display = SDL_getenv("DISPLAY");
+    throw std::runtime_error(std::string("no display could be opened (") +
+                             (display != nullptr ? "DISPLAY=" + std::string(display) : "DISPLAY is not set") +
+                             "); SDL_VIDEODRIVER=offscreen runs the game without one");
   }
 
   Size drawableSize() const override { return video_->outputSize(); }

@@ -9,7 +9,7 @@
 namespace vandrel {
 
 platform::SpriteSheetData SpriteSheetTables::getSpriteSheetData(const std::string& moduleName) {
-  return platform::spriteSheetDataFromJson(platform::current().data().require(moduleName));
+  return platform::current().data().read(moduleName, platform::spriteSheetDataFromJson);
 }
 
 bool SpriteSheetTables::exists(const std::string& moduleName) {

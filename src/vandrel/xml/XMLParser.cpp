@@ -146,13 +146,37 @@ std::string collapseWhitespace(std::string_view text) {
   return out;
 }
 
+// The value of one piece of element text, trimmed at its ends. CDATA sections are found in the text as
+// written, never in what its entities decode to ("&lt;![CDATA[" is text), so the writer's escaped output reads
+// back as the text it wrote. A piece without sections has its runs of white space collapsed to one space.
 Scalar convertText(std::string_view piece) {
-  const std::string decoded = fromXMLString(piece);
-  const std::string_view trimmed = trimWhitespace(decoded);
-  std::string unwrapped;
+  struct Segment {
+    std::string text;
+    bool section;
+  };
+  std::vector<Segment> segments;
   const int sections = forEachCData(
-      trimmed, [&](std::string_view c) { unwrapped += c; }, [&](std::string_view r) { unwrapped += r; });
-  if (sections == 0) return typedValue(collapseWhitespace(trimmed));
+      piece,
+      [&](std::string_view c) {
+        segments.push_back({fromXMLString(c), true});
+      },
+      [&](std::string_view r) {
+        segments.push_back({fromXMLString(r), false});
+      });
+  if (sections == 0) return typedValue(collapseWhitespace(trimWhitespace(fromXMLString(piece))));
+  std::string unwrapped;
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    std::string_view text = segments[i].text;
+    if (!segments[i].section) {
+      if (i == 0) {
+        while (!text.empty() && isWhitespace(text.front())) text.remove_prefix(1);
+      }
+      if (i + 1 == segments.size()) {
+        while (!text.empty() && isWhitespace(text.back())) text.remove_suffix(1);
+      }
+    }
+    unwrapped += text;
+  }
   return typedValue(unwrapped);
 }
 

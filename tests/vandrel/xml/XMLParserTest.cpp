@@ -31,6 +31,7 @@ TEST(XMLParser, ElementValues) {
       {"<a>  lots   of \t\n space  </a>", "lots of space"},
       {"<a><![CDATA[  keep  <b> & </b>  ]]></a>", "  keep  <b> & </b>  "},
       {"<a>  x <![CDATA[ y ]]>  </a>", "x  y "},
+      {"<a> &#x20;<![CDATA[ z ]]>&#x9; </a>", " z "},
       {"<a>x<b/>y</a>", "xy"},
       {"<a>1<b/>2</a>", "12"},
       {"<a>&lt;&amp;lt;&#65;&#x42;</a>", "<&lt;AB"},
@@ -41,6 +42,26 @@ TEST(XMLParser, ElementValues) {
       {"<a>   </a>", Scalar()},
   };
   for (const auto& c : cases) EXPECT_EQ(parse(c.text).value, c.value) << c.text;
+}
+
+// Mark-up is what the text says, never what its entities decode to: the writer escapes a value holding
+// "<![CDATA[" and the escaped form must read back as that value.
+TEST(XMLParser, WrittenTextReadsBackAsItself) {
+  struct Case {
+    const char* text;
+    Scalar value;
+  };
+  const Case cases[] = {
+      {"<a>&lt;![CDATA[x]]&gt;</a>", "<![CDATA[x]]>"},
+      {"<a>&lt;![CDATA[x<b/>]]&gt;</a>", "<![CDATA[x]]>"},
+      {"<a><![CDATA[&lt;![CDATA[y]]&gt;]]></a>", "&lt;![CDATA[y]]&gt;"},
+  };
+  for (const auto& c : cases) {
+    const XMLNode read = parse(c.text);
+    EXPECT_EQ(read.value, c.value) << c.text;
+    const XMLNode again = parse(XMLWriter::toXMLDocument(read));
+    EXPECT_EQ(again.value, c.value) << c.text;
+  }
 }
 
 TEST(XMLParser, AttributesAreDecodedTypedAndKeepTheirText) {
