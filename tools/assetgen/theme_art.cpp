@@ -1055,18 +1055,20 @@ void tunnel(cairo_t* cr, const Obj& o, bool front) {
   fillOutlined(cr, rim);
 }
 
+// The star's body, outline included, fills its 30-unit hit box at the frame's centre; only the faint glow
+// reaches beyond it.
 void star(cairo_t* cr) {
   setRadialGradient(cr, 25, 25, 25, rgb(0xfff7b0, 0.75), rgb(0xffd21f, 0));
   circle(cr, 25, 25, 25);
   cairo_fill(cr);
-  starPath(cr, 25, 26.5, 19, 8.5);
+  starPath(cr, 25, 26.5, 14.8, 6.6);
   strokeUnder(cr, kLine * 1.6);
-  setRadialGradient(cr, 21, 20, 20, rgb(0xfffbd0), palette::starYellow);
+  setRadialGradient(cr, 21.9, 21.4, 15.6, rgb(0xfffbd0), palette::starYellow);
   cairo_fill(cr);
-  starPath(cr, 25, 26.5, 12, 5.5);
+  starPath(cr, 25, 26.5, 9.3, 4.3);
   setColor(cr, withAlpha(palette::starOrange, 0.55));
   cairo_fill(cr);
-  ellipsePath(cr, 20, 19, 3.5, 2);
+  ellipsePath(cr, 21.1, 20.7, 2.7, 1.6);
   setColor(cr, withAlpha(palette::white, 0.85));
   cairo_fill(cr);
 }
