@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "asset_test_support.hpp"
+#include "assets/asset_test_support.hpp"
 #include "sheet_pixels.hpp"
 
 namespace {

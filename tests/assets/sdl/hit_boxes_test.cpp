@@ -10,7 +10,7 @@
 #include <set>
 #include <string>
 
-#include "asset_test_support.hpp"
+#include "assets/asset_test_support.hpp"
 #include "sheet_pixels.hpp"
 
 namespace {
