@@ -1,12 +1,17 @@
 // The generated sounds: every path the sound module and the catalogues name is an MPEG-1 Layer III stream at
 // 44.1 kHz from its first byte to its last, without tags, and of a length that suits its use.
 #include <gtest/gtest.h>
+#include <lame/lame.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "asset_test_support.hpp"
 
@@ -113,6 +118,54 @@ TEST(SoundFiles, NoTwoSoundsAreTheSame) {
     const std::string bytes = readFile(kRes / path);
     const auto [it, inserted] = seen.emplace(bytes, path);
     EXPECT_TRUE(inserted) << path << " is a copy of " << it->second;
+  }
+}
+
+// The largest magnitude of the decoded stream, as a fraction of full scale; nothing when it decodes to nothing.
+std::optional<double> decodedPeak(const std::string& bytes) {
+  hip_t decoder = hip_decode_init();
+  std::vector<short> left(1152 * 8), right(1152 * 8);
+  auto* in = reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.data()));
+  int peak = 0;
+  long samples = 0;
+  constexpr std::size_t kPiece = 512;
+  for (std::size_t at = 0; at < bytes.size(); at += kPiece) {
+    const auto length = static_cast<std::size_t>(std::min(kPiece, bytes.size() - at));
+    int got = hip_decode1(decoder, in + at, length, left.data(), right.data());
+    while (got > 0) {
+      for (int i = 0; i < got; ++i)
+        peak = std::max(peak, std::abs(static_cast<int>(left[static_cast<std::size_t>(i)])));
+      samples += got;
+      got = hip_decode1(decoder, in, 0, left.data(), right.data());
+    }
+  }
+  hip_decode_exit(decoder);
+  if (samples == 0) return std::nullopt;
+  return peak / 32768.0;
+}
+
+// The mixer adds what plays at once: a tune with the two loudest effects over it stays below full scale, so
+// barks, chimes and the death sound over the music never clip.
+TEST(SoundFiles, EveryTuneWithTheTwoLoudestEffectsOverItStaysBelowFullScale) {
+  double loudest = 0, second = 0;
+  std::map<std::string, double> tunes;
+  for (const auto& [path, kind] : soundPaths()) {
+    SCOPED_TRACE(path);
+    const auto peak = decodedPeak(readFile(kRes / path));
+    ASSERT_TRUE(peak.has_value()) << "decodes to nothing";
+    EXPECT_LT(*peak, kind == Kind::tune ? 0.4 : 0.3);
+    if (kind == Kind::tune) {
+      tunes[path] = *peak;
+    } else if (*peak > loudest) {
+      second = loudest;
+      loudest = *peak;
+    } else {
+      second = std::max(second, *peak);
+    }
+  }
+  for (const auto& [path, peak] : tunes) {
+    EXPECT_LT(peak + loudest + second, 0.95)
+        << path << " at " << peak << " with effects at " << loudest << " and " << second;
   }
 }
 

@@ -92,9 +92,13 @@ Catalogue Catalogue::load(const fs::path& folder) {
     throw std::runtime_error("assetgen: " + dogsFile.string() + " lists no dog");
   for (std::size_t i = 0; i < dogs.size(); ++i) {
     const Record r(dogsFile, dogs[i], "dog " + idOf(dogsFile, dogs[i], i));
+    const auto box = [&r](const std::string& key) {
+      return DogBox{r.number(key, "x"), r.number(key, "y"), r.number(key, "width"), r.number(key, "height")};
+    };
     c.dogs_.push_back({r.text("id"), r.text("breedName"), r.text("dogSelectorPicture"),
                        r.text("dogSelectorPictureName"), r.text("animationSpriteSheetRoot"),
-                       r.text("animationSpriteSheet"), r.texts("sndBark"), r.text("sndDeath")});
+                       r.text("animationSpriteSheet"), r.texts("sndBark"), r.text("sndDeath"),
+                       box("collisionRect"), box("boundsRect")});
   }
   const fs::path themesFile = folder / "themes.json";
   const nlohmann::json themes = readJson(themesFile);

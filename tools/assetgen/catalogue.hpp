@@ -10,6 +10,11 @@
 
 namespace assetgen {
 
+// A hit box of the dog catalogue: picture units from the animation frame's centre, y down.
+struct DogBox {
+  double x = 0, y = 0, width = 0, height = 0;
+};
+
 struct DogEntry {
   std::string id;                   // "jack_russell"
   std::string breedName;            // "Jack Russell Terrier", written on the selector card's name label
@@ -19,6 +24,8 @@ struct DogEntry {
   std::string sheet;                // "ss_jack_russell"
   std::vector<std::string> barks;   // "sound/dogs/jrt/bark1.mp3", ...
   std::string death;                // "sound/dogs/jrt/death.mp3"
+  DogBox body;                      // collisionRect
+  DogBox feet;                      // boundsRect
 };
 
 // The label a distance sign carries: its colour and where the game writes it, relative to the sign.

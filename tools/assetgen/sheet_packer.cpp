@@ -107,6 +107,25 @@ nlohmann::ordered_json rectJson(int x, int y, int w, int h) {
 
 }  // namespace
 
+namespace {
+
+// Repeats a placed picture's outermost pixels once into the padding around it. A frame drawn at a position
+// between pixels is sampled half a pixel past its edge; there it finds its own edge again instead of the
+// transparent padding, so pictures laid edge to edge (track tiles) show no see-through seam between them.
+void extrude(Canvas& sheet, const Box& b) {
+  for (int y = b.y; y < b.y + b.h; ++y) {
+    std::uint32_t* row = sheet.mutableRow(y);
+    row[b.x - 1] = row[b.x];
+    row[b.x + b.w] = row[b.x + b.w - 1];
+  }
+  const std::uint32_t* top = sheet.mutableRow(b.y);
+  const std::uint32_t* bottom = sheet.mutableRow(b.y + b.h - 1);
+  std::memcpy(sheet.mutableRow(b.y - 1) + b.x - 1, top + b.x - 1, static_cast<std::size_t>(b.w + 2) * 4);
+  std::memcpy(sheet.mutableRow(b.y + b.h) + b.x - 1, bottom + b.x - 1, static_cast<std::size_t>(b.w + 2) * 4);
+}
+
+}  // namespace
+
 void packSheet(const fs::path& outRoot, const SheetOptions& options, std::vector<SheetFrame> frames) {
   const std::string sheetName = options.folder + options.base + options.suffix;
   std::sort(frames.begin(), frames.end(),
@@ -170,6 +189,7 @@ void packSheet(const fs::path& outRoot, const SheetOptions& options, std::vector
       std::uint32_t* to = sheet.mutableRow(placed[i].y + y) + placed[i].x;
       std::memcpy(to, from, static_cast<std::size_t>(trim[i].w) * sizeof(std::uint32_t));
     }
+    if (pad >= 2) extrude(sheet, placed[i]);
   }
   sheet.markDirty();
   sheet.savePng(outRoot / (sheetName + ".png"));

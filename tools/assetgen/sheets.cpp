@@ -1,5 +1,6 @@
 // The 17 sprite sheets (achievement icons, the four dogs, each theme's tiles and objects) at both resolutions.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "achievement_art.hpp"
 #include "canvas.hpp"
+#include "catalogue.hpp"
 #include "contact.hpp"
 #include "dog_art.hpp"
 #include "generators.hpp"
@@ -95,21 +97,104 @@ void buildSheet(Context& ctx, const SheetDef& def) {
 
 char digit(int n) { return static_cast<char>('0' + n); }
 
+// The dogs are drawn to fill their catalogue's hit boxes: over the frames a dog can collide in, the mean extent
+// of what is drawn is stretched onto the union of its body and feet boxes, so that a star touching the drawn
+// dog is a star the game catches. One fit a dog, so that its size does not change from frame to frame.
+struct DogFit {
+  double fromX = 0, fromY = 0, scaleX = 1, scaleY = 1, toX = 0, toY = 0;  // frame units
+  void apply(cairo_t* cr) const {
+    cairo_translate(cr, toX, toY);
+    cairo_scale(cr, scaleX, scaleY);
+    cairo_translate(cr, -fromX, -fromY);
+  }
+};
+
+struct Extent {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The extent of the pixels at least half covered, in frame units, drawn at 4 pixels a unit.
+Extent drawnExtent(int width, int height, const DrawFn& draw) {
+  constexpr int kScale = 4;
+  Canvas canvas(width * kScale, height * kScale, kScale);
+  draw(canvas.cr());
+  int x0 = canvas.width(), y0 = canvas.height(), x1 = -1, y1 = -1;
+  for (int y = 0; y < canvas.height(); ++y) {
+    const std::uint32_t* row = canvas.row(y);
+    for (int x = 0; x < canvas.width(); ++x) {
+      if ((row[x] >> 24) < 128) continue;
+      x0 = std::min(x0, x);
+      y0 = std::min(y0, y);
+      x1 = std::max(x1, x + 1);
+      y1 = std::max(y1, y + 1);
+    }
+  }
+  return {static_cast<double>(x0) / kScale, static_cast<double>(y0) / kScale, static_cast<double>(x1) / kScale,
+          static_cast<double>(y1) / kScale};
+}
+
+DogFit fitDog(const DogEntry& dog, int width, int height, const std::vector<DrawFn>& collidingFrames) {
+  Extent mean;
+  for (const auto& draw : collidingFrames) {
+    const Extent e = drawnExtent(width, height, draw);
+    mean.left += e.left;
+    mean.top += e.top;
+    mean.right += e.right;
+    mean.bottom += e.bottom;
+  }
+  const auto n = static_cast<double>(collidingFrames.size());
+  mean = {mean.left / n, mean.top / n, mean.right / n, mean.bottom / n};
+  const double cx = width / 2.0, cy = height / 2.0;
+  const double left = cx + std::min(dog.body.x, dog.feet.x);
+  const double top = cy + std::min(dog.body.y, dog.feet.y);
+  const double right = cx + std::max(dog.body.x + dog.body.width, dog.feet.x + dog.feet.width);
+  const double bottom = cy + std::max(dog.body.y + dog.body.height, dog.feet.y + dog.feet.height);
+  return {
+      mean.left, mean.top, (right - left) / (mean.right - mean.left), (bottom - top) / (mean.bottom - mean.top),
+      left,      top};
+}
+
+// `draw` fitted, then moved `dy` down (a taller frame of the same dog, its centre that much lower).
+DrawFn fitted(const DogFit& fit, DrawFn draw, double dy = 0) {
+  return [fit, draw = std::move(draw), dy](cairo_t* cr) {
+    cairo_save(cr);
+    cairo_translate(cr, 0, dy);
+    fit.apply(cr);
+    draw(cr);
+    cairo_restore(cr);
+  };
+}
+
 // The Jack Russell's sheet: four gallop frames, the fall and the stand, untrimmed.
 SheetDef jackRussellSheet(const DogEntry& dog) {
   SheetDef def{dog.sheetFolder, dog.sheet, false, {}, "dogs", 2};
+  std::vector<DrawFn> gallop;
   for (int i = 0; i < 4; ++i) {
     const double phase = i / 4.0;
-    def.frames.push_back({std::string("jackrussell_0") + digit(i + 1) + ".png", 104, 88, [phase](cairo_t* cr) {
-                            drawDog(cr, Breed::jackRussell, {DogAction::run, phase, 88, 52});
-                          }});
+    gallop.emplace_back([phase](cairo_t* cr) {
+      drawDog(cr, Breed::jackRussell, {DogAction::run, phase, 88, 52});
+    });
   }
-  def.frames.push_back({"jackrussell_fall.png", 104, 92, [](cairo_t* cr) {
-                          drawDog(cr, Breed::jackRussell, {DogAction::fall, 0, 90, 52});
-                        }});
-  def.frames.push_back({"jackrussell_static.png", 104, 92, [](cairo_t* cr) {
-                          drawDog(cr, Breed::jackRussell, {DogAction::stand, 0, 90, 52});
-                        }});
+  const DogFit fit = fitDog(dog, 104, 88, gallop);
+  for (int i = 0; i < 4; ++i) {
+    def.frames.push_back({std::string("jackrussell_0") + digit(i + 1) + ".png", 104, 88,
+                          fitted(fit, gallop[static_cast<std::size_t>(i)])});
+  }
+  // The fall and the stand keep the gallop's fit (their frames are 4 units taller, the ground 2 lower).
+  def.frames.push_back({"jackrussell_fall.png", 104, 92,
+                        fitted(
+                            fit,
+                            [](cairo_t* cr) {
+                              drawDog(cr, Breed::jackRussell, {DogAction::fall, 0, 88, 52});
+                            },
+                            2)});
+  def.frames.push_back({"jackrussell_static.png", 104, 92,
+                        fitted(
+                            fit,
+                            [](cairo_t* cr) {
+                              drawDog(cr, Breed::jackRussell, {DogAction::stand, 0, 88, 52});
+                            },
+                            2)});
   return def;
 }
 
@@ -118,11 +203,15 @@ SheetDef gallopSheet(const DogEntry& dog, Breed breed) {
   SheetDef def{dog.sheetFolder, dog.sheet, true, {}, "dogs", 2};
   // Frames are named after the sheet: "ss_corgi" holds "01_corgi.png" to "08_corgi.png".
   const std::string name = dog.sheet.rfind("ss_", 0) == 0 ? dog.sheet.substr(3) : dog.sheet;
+  std::vector<DrawFn> gallop;
   for (int i = 0; i < 8; ++i) {
     const double phase = i / 8.0;
-    FrameDef f{std::string("0") + digit(i + 1) + "_" + name + ".png", 150, 100, [breed, phase](cairo_t* cr) {
-                 drawDog(cr, breed, {DogAction::run, phase, 94, 75});
-               }};
+    gallop.emplace_back([breed, phase](cairo_t* cr) { drawDog(cr, breed, {DogAction::run, phase, 94, 75}); });
+  }
+  const DogFit fit = fitDog(dog, 150, 100, gallop);
+  for (int i = 0; i < 8; ++i) {
+    FrameDef f{std::string("0") + digit(i + 1) + "_" + name + ".png", 150, 100,
+               fitted(fit, gallop[static_cast<std::size_t>(i)])};
     if (i >= 5) {  // frames 06 to 08 have a double-resolution source one pixel wider than twice
       f.width2 = 301;
       f.height2 = 200;

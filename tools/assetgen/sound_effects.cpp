@@ -11,8 +11,12 @@ namespace {
 
 double seconds(std::size_t i) { return static_cast<double>(i) / kSampleRate; }
 
+// Effects play over the music and over each other: each is mixed at this fraction of its drawn peak, so that
+// the music and the two loudest effects together stay below full scale.
+constexpr float kEffectLevel = 0.32f;
+
 void finish(Samples& s, float peak) {
-  normalize(s, peak);
+  normalize(s, peak * kEffectLevel);
   fadeEdges(s, 16, 300);
 }
 

@@ -7,6 +7,8 @@ namespace assetgen::sound {
 
 namespace {
 
+constexpr float kMusicPeak = 0.32f;
+
 bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
 // Bar lines only guide the reader; they separate steps like spaces.
 bool isSeparator(char c) { return isSpace(c) || c == '|'; }
@@ -175,7 +177,8 @@ Samples renderSong(const Song& song) {
   }
   normalize(mix, 1.0f);
   softClip(mix, 1.4f);
-  normalize(mix, 0.82f);
+  // The tunes leave room for the effects played over them (about -10 dBFS; MP3 coding adds up to a tenth).
+  normalize(mix, kMusicPeak);
   return mix;
 }
 

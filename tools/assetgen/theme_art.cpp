@@ -3,7 +3,9 @@
 // Frame geometry the track configurations rely on (content units of the normal frame, y down):
 // - tiles: the collision box's top surface lies `surfaceY` below the frame's top and its left edge `left`
 //   right of the frame's left edge (the negated picture offsets of the platform definitions, less the
-//   platform's 300-unit depth); a tile's back picture closes its left edge, its end piece its right edge;
+//   platform's 300-unit depth); a tile's back picture covers exactly the box's width, its pattern repeating
+//   every platform unit, so that pieces laid side by side join without a seam; its end piece closes the
+//   right edge outside the box, where the next piece, drawn later, covers it at a join;
 // - grass ("tile_trava1/2"): the hazard's top at y 40, across the whole frame width; "tile_trava1" closes
 //   its left edge (the start of a patch), "tile_trava2" tiles seamlessly;
 // - obstacles ("prekazka1" to "3"): centred at x 75 with the foot at y 200;
@@ -78,47 +80,32 @@ void bricks(cairo_t* cr, const Tile& t, double y0, double rowH, Rgba base, Rgba 
   }
 }
 
-void leftEdge(cairo_t* cr, const Tile& t, double from) {
-  line(cr, t.x0, from, t.x0, t.bottom, palette::outline, kLine);
+// The phase of a wave with `cycles` periods a platform unit at x, so that copies of a tile continue it.
+double unitPhase(const Tile& t, double x, int cycles) { return 2 * M_PI * cycles * (x - t.x0) / kUnit; }
+
+// The end piece: the outline closing a tile's right end below its surface, just outside the body. It is all
+// the end piece draws, so that the next piece, opaque there, hides it whole at a join.
+void endOutline(cairo_t* cr, const Tile& t, double to) {
+  line(cr, t.x1 + kLine / 2, t.top, t.x1 + kLine / 2, to, palette::outline, kLine);
 }
 
-// The right end of a tile's body: a shaded strip from `inset` below the surface down, and the outline from
-// y `edgeFrom` down.
-void shadedEnd(cairo_t* cr, const Tile& t, double inset, double alpha, double edgeFrom) {
-  rect(cr, t.x1 - 5, t.top + inset, 5, t.bottom - t.top - inset);
-  fill(cr, withAlpha(t.s.bodyDark, alpha));
-  line(cr, t.x1, edgeFrom, t.x1, t.bottom, palette::outline, kLine);
-}
+void endOutline(cairo_t* cr, const Tile& t) { endOutline(cr, t, t.bottom); }
 
 void medievalBack(cairo_t* cr, const Tile& t) {
   bricks(cr, t, t.top + 8, 16, t.s.body, t.s.seam, 0.08);
   depthShade(cr, t.x0, t.x1, t.top + 40, t.bottom);
-  leftEdge(cr, t, t.top);
   // Turf: a green band with a wavy lower edge and blades above the surface behind the dog.
   cairo_new_path(cr);
   cairo_move_to(cr, t.x0, t.top - 2);
   for (double x = t.x0; x <= t.x1; x += kUnit / 10)
-    cairo_line_to(cr, x, t.top - 2 - 3 * (0.5 + 0.5 * std::sin(x * 0.9)));
+    cairo_line_to(cr, x, t.top - 2 - 3 * (0.5 + 0.5 * std::sin(unitPhase(t, x, 8))));
   cairo_line_to(cr, t.x1, t.top + 9);
   for (double x = t.x1; x >= t.x0; x -= kUnit / 10) {
-    cairo_line_to(cr, x, t.top + 8 + 3.5 * std::sin(x * 0.43 + 1.0) * std::sin(x * 0.17));
+    cairo_line_to(cr, x, t.top + 8 + 3.5 * std::sin(unitPhase(t, x, 4) + 1.0) * std::sin(unitPhase(t, x, 1)));
   }
   cairo_close_path(cr);
   strokeUnder(cr, kLine * 2);
   setVerticalGradient(cr, t.top - 5, t.top + 12, t.s.topLight, t.s.top);
-  cairo_fill(cr);
-}
-
-void medievalEnd(cairo_t* cr, const Tile& t) {
-  shadedEnd(cr, t, 8, 0.6, t.top + 4);
-  // Rounded end of the turf
-  cairo_new_path(cr);
-  cairo_move_to(cr, t.x1 - 8, t.top - 4);
-  cairo_curve_to(cr, t.x1, t.top - 5, t.x1 + 4, t.top, t.x1 + 3, t.top + 5);
-  cairo_curve_to(cr, t.x1 + 2, t.top + 10, t.x1 - 3, t.top + 11, t.x1 - 8, t.top + 9);
-  cairo_close_path(cr);
-  strokeUnder(cr, kLine * 2);
-  setColor(cr, t.s.top);
   cairo_fill(cr);
 }
 
@@ -147,7 +134,7 @@ void mountainsBack(cairo_t* cr, const Tile& t) {
   for (double y = t.top + 20; y < t.bottom; y += rng.uniform(16, 26)) {
     cairo_new_path(cr);
     cairo_move_to(cr, t.x0, y);
-    for (double x = t.x0; x <= t.x1; x += 5) cairo_line_to(cr, x, y + 2.5 * std::sin(x * 0.11 + y));
+    for (double x = t.x0; x <= t.x1; x += 5) cairo_line_to(cr, x, y + 2.5 * std::sin(unitPhase(t, x, 1) + y));
     setColor(cr, t.s.seam);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
@@ -162,13 +149,13 @@ void mountainsBack(cairo_t* cr, const Tile& t) {
     cairo_stroke(cr);
   }
   depthShade(cr, t.x0, t.x1, t.top + 30, t.bottom);
-  leftEdge(cr, t, t.top);
   // Grass with snow caps.
   cairo_new_path(cr);
   cairo_move_to(cr, t.x0, t.top - 2);
   cairo_line_to(cr, t.x1, t.top - 2);
   cairo_line_to(cr, t.x1, t.top + 8);
-  for (double x = t.x1; x >= t.x0; x -= kUnit / 10) cairo_line_to(cr, x, t.top + 8 + 2.5 * std::sin(x * 0.6));
+  for (double x = t.x1; x >= t.x0; x -= kUnit / 10)
+    cairo_line_to(cr, x, t.top + 8 + 2.5 * std::sin(unitPhase(t, x, 5)));
   cairo_close_path(cr);
   strokeUnder(cr, kLine * 2);
   setVerticalGradient(cr, t.top - 2, t.top + 10, lighter(t.s.top, 0.2), t.s.top);
@@ -182,16 +169,6 @@ void mountainsBack(cairo_t* cr, const Tile& t) {
     setColor(cr, t.s.topLight);
     cairo_fill(cr);
   }
-}
-
-void mountainsEnd(cairo_t* cr, const Tile& t) {
-  shadedEnd(cr, t, 8, 0.55, t.top + 2);
-  cairo_new_path(cr);
-  cairo_move_to(cr, t.x1 - 10, t.top - 3);
-  cairo_curve_to(cr, t.x1 - 2, t.top - 6, t.x1 + 4, t.top - 1, t.x1 + 2, t.top + 6);
-  cairo_curve_to(cr, t.x1, t.top + 10, t.x1 - 6, t.top + 9, t.x1 - 10, t.top + 8);
-  cairo_close_path(cr);
-  fillOutlined(cr, t.s.topLight);
 }
 
 void shanghaiBack(cairo_t* cr, const Tile& t) {
@@ -232,22 +209,6 @@ void shanghaiBack(cairo_t* cr, const Tile& t) {
     setColor(cr, t.s.accent);
     cairo_fill(cr);
   }
-  leftEdge(cr, t, t.top);
-}
-
-void shanghaiEnd(cairo_t* cr, const Tile& t) {
-  shadedEnd(cr, t, 12, 0.55, t.top);
-  // An upturned golden beam end, like an eave.
-  cairo_new_path(cr);
-  cairo_move_to(cr, t.x1 - 6, t.top);
-  cairo_line_to(cr, t.x1 + 2, t.top);
-  cairo_curve_to(cr, t.x1 + 6, t.top - 1, t.x1 + 8, t.top - 5, t.x1 + 8, t.top - 8);
-  cairo_curve_to(cr, t.x1 + 10, t.top - 2, t.x1 + 8, t.top + 8, t.x1 + 2, t.top + 12);
-  cairo_line_to(cr, t.x1 - 6, t.top + 12);
-  cairo_close_path(cr);
-  fillOutlined(cr, t.s.accent);
-  rect(cr, t.x1 - 3, t.top - 16, 5, 16);
-  fillOutlined(cr, t.s.accent, palette::outline, 1.3);
 }
 
 void shanghaiFront(cairo_t* cr, const Tile& t) {
@@ -259,8 +220,9 @@ void shanghaiFront(cairo_t* cr, const Tile& t) {
 void nightBack(cairo_t* cr, const Tile& t) {
   // A pier: pilings with cross braces under a plank deck; the water shows between the pilings.
   const double deck = t.top + 10;
-  for (double x = t.x0 + kUnit / 4; x < t.x1; x += kUnit / 2) {
-    const double nx = std::min(x + kUnit / 2, t.x1 - kUnit / 4);
+  // Pilings stand on every half unit from the edge: a join falls on one, which hides the end piece's outline.
+  for (double x = t.x0; x < t.x1; x += kUnit / 2) {
+    const double nx = std::min(x + kUnit / 2, t.x1);
     if (nx > x) {
       line(cr, x, deck + 6, nx, deck + 48, palette::outline, 6);
       line(cr, x, deck + 6, nx, deck + 48, t.s.bodyDark, 3.5);
@@ -268,7 +230,7 @@ void nightBack(cairo_t* cr, const Tile& t) {
       line(cr, nx, deck + 6, x, deck + 48, t.s.bodyDark, 3.5);
     }
   }
-  for (double x = t.x0 + kUnit / 4; x < t.x1; x += kUnit / 2) {
+  for (double x = t.x0; x <= t.x1; x += kUnit / 2) {
     rect(cr, x - 4.5, deck, 9, t.bottom - deck);
     strokeUnder(cr, kLine * 2);
     setVerticalGradient(cr, deck, t.bottom, t.s.body, darker(t.s.body, 0.6));
@@ -278,9 +240,6 @@ void nightBack(cairo_t* cr, const Tile& t) {
       line(cr, x - 4.5, y, x + 4.5, y + 3, withAlpha(rgb(0x9fd3c7), 0.5), 1.2);  // weed rings
     }
   }
-  // The corner post closes the pier's left end.
-  rect(cr, t.x0, deck - 2, 8, t.bottom - deck + 2);
-  fillGradientOutlined(cr, deck, t.bottom, t.s.body, darker(t.s.body, 0.6));
   // Deck planks, seen edge on.
   rect(cr, t.x0, t.top, t.x1 - t.x0, 10);
   strokeUnder(cr, kLine * 2);
@@ -292,18 +251,6 @@ void nightBack(cairo_t* cr, const Tile& t) {
     setColor(cr, withAlpha(rgb(0x202020), 0.7));
     cairo_fill(cr);
   }
-}
-
-void nightEnd(cairo_t* cr, const Tile& t) {
-  const double deck = t.top + 10;
-  rect(cr, t.x1 - 8, deck - 2, 8, t.bottom - deck + 2);
-  fillGradientOutlined(cr, deck, t.bottom, t.s.body, darker(t.s.body, 0.6));
-  // A post top with a rope coil above the deck.
-  rect(cr, t.x1 - 8, t.top - 8, 8, 10);
-  fillOutlined(cr, t.s.topLight);
-  ellipsePath(cr, t.x1 - 4, t.top - 9, 5, 2);
-  fillOutlined(cr, t.s.top, palette::outline, 1.2);
-  line(cr, t.x1, t.top, t.x1, t.top + 10, palette::outline, kLine);
 }
 
 void nightFront(cairo_t* cr, const Tile& t) {
@@ -338,7 +285,6 @@ void spaceBack(cairo_t* cr, const Tile& t) {
     cairo_paint_with_alpha(cr, 1);
   }
   depthShade(cr, t.x0, t.x1, t.top + 50, t.bottom);
-  leftEdge(cr, t, t.top);
   // Deck plate with a neon edge.
   rect(cr, t.x0, t.top, t.x1 - t.x0, 8);
   strokeUnder(cr, kLine * 2);
@@ -348,19 +294,6 @@ void spaceBack(cairo_t* cr, const Tile& t) {
   for (double x = t.x0 + kUnit / 8; x < t.x1; x += kUnit / 4) {
     line(cr, x, t.top + 1.5, x + 5, t.top + 6.5, withAlpha(t.s.bodyDark, 0.45), 1.5);
   }
-}
-
-void spaceEnd(cairo_t* cr, const Tile& t) {
-  rect(cr, t.x1 - 6, t.top, 6, t.bottom - t.top);
-  setVerticalGradient(cr, t.top, t.bottom, lighter(t.s.body, 0.2), t.s.bodyDark);
-  cairo_fill(cr);
-  line(cr, t.x1, t.top, t.x1, t.bottom, palette::outline, kLine);
-  line(cr, t.x1 - 3, t.top + 12, t.x1 - 3, t.top + 60, t.s.accent, 2);
-  // A beacon on the corner.
-  rect(cr, t.x1 - 6, t.top - 6, 5, 6);
-  fillOutlined(cr, t.s.top, palette::outline, 1.2);
-  circle(cr, t.x1 - 3.5, t.top - 8, 2.6);
-  fillOutlined(cr, rgb(0xff4d6d), palette::outline, 1.0);
 }
 
 void spaceFront(cairo_t* cr, const Tile& t) {
@@ -408,7 +341,6 @@ void trainBack(cairo_t* cr, const Tile& t) {
   line(cr, t.x0, side0 + 4, t.x1, side0 + 4, t.s.bodyDark, 2);
   line(cr, t.x0, side1 - 4, t.x1, side1 - 4, t.s.bodyDark, 2);
   line(cr, t.x0, side1, t.x1, side1, palette::outline, 1.5);
-  line(cr, t.x0, t.top, t.x0, side1 + 10, palette::outline, kLine);
   // Roof and catwalk
   rect(cr, t.x0, t.top + 4, t.x1 - t.x0, 8);
   strokeUnder(cr, kLine * 2);
@@ -420,17 +352,6 @@ void trainBack(cairo_t* cr, const Tile& t) {
   cairo_fill(cr);
   for (double x = t.x0 + kUnit / 8; x < t.x1; x += kUnit / 4)
     line(cr, x, t.top + 0.5, x, t.top + 4, t.s.woodDark, 1);
-}
-
-void trainEnd(cairo_t* cr, const Tile& t) {
-  const double side1 = t.top + 96;
-  rect(cr, t.x1 - 6, t.top + 4, 6, side1 - t.top + 6);
-  setVerticalGradient(cr, t.top, side1, darker(t.s.body, 0.2), darker(t.s.body, 0.4));
-  cairo_fill(cr);
-  line(cr, t.x1, t.top, t.x1, side1 + 10, palette::outline, kLine);
-  // Ladder rungs at the car's end.
-  for (double y = t.top + 18; y < side1 - 6; y += 10) line(cr, t.x1 - 10, y, t.x1 - 2, y, rgb(0x2e2a2a), 1.8);
-  line(cr, t.x1 - 10, t.top + 14, t.x1 - 10, side1 - 4, rgb(0x2e2a2a), 1.8);
 }
 
 void trainFront(cairo_t* cr, const Tile& t) {
@@ -1134,18 +1055,20 @@ void tunnel(cairo_t* cr, const Obj& o, bool front) {
   fillOutlined(cr, rim);
 }
 
+// The star's body, outline included, fills its 30-unit hit box at the frame's centre; only the faint glow
+// reaches beyond it.
 void star(cairo_t* cr) {
   setRadialGradient(cr, 25, 25, 25, rgb(0xfff7b0, 0.75), rgb(0xffd21f, 0));
   circle(cr, 25, 25, 25);
   cairo_fill(cr);
-  starPath(cr, 25, 26.5, 19, 8.5);
+  starPath(cr, 25, 26.5, 14.8, 6.6);
   strokeUnder(cr, kLine * 1.6);
-  setRadialGradient(cr, 21, 20, 20, rgb(0xfffbd0), palette::starYellow);
+  setRadialGradient(cr, 21.9, 21.4, 15.6, rgb(0xfffbd0), palette::starYellow);
   cairo_fill(cr);
-  starPath(cr, 25, 26.5, 12, 5.5);
+  starPath(cr, 25, 26.5, 9.3, 4.3);
   setColor(cr, withAlpha(palette::starOrange, 0.55));
   cairo_fill(cr);
-  ellipsePath(cr, 20, 19, 3.5, 2);
+  ellipsePath(cr, 21.1, 20.7, 2.7, 1.6);
   setColor(cr, withAlpha(palette::white, 0.85));
   cairo_fill(cr);
 }
@@ -1261,19 +1184,20 @@ struct TileArt {
 TileArt tileArt(ThemeKind kind) {
   switch (kind) {
     case ThemeKind::medieval:
-      return {medievalBack, medievalEnd,
+      return {medievalBack, endOutline,
               [](cairo_t* cr, const Tile& t) { turfFront(cr, t, t.s.top, rgb(0xfff27a)); }};
     case ThemeKind::mountains:
-      return {mountainsBack, mountainsEnd,
+      return {mountainsBack, endOutline,
               [](cairo_t* cr, const Tile& t) { turfFront(cr, t, t.s.top, palette::white); }};
     case ThemeKind::shanghai:
-      return {shanghaiBack, shanghaiEnd, shanghaiFront};
+      return {shanghaiBack, endOutline, shanghaiFront};
     case ThemeKind::night:
-      return {nightBack, nightEnd, nightFront};
+      return {nightBack, endOutline, nightFront};
     case ThemeKind::space:
-      return {spaceBack, spaceEnd, spaceFront};
+      return {spaceBack, endOutline, spaceFront};
     case ThemeKind::train:
-      return {trainBack, trainEnd, trainFront};
+      // The car's end; the trestle below it is open.
+      return {trainBack, [](cairo_t* cr, const Tile& t) { endOutline(cr, t, t.top + 106); }, trainFront};
   }
   throw std::logic_error("assetgen: no tiles for this theme");
 }
@@ -1332,7 +1256,18 @@ void drawTile(cairo_t* cr, const std::string& theme, int tile, TilePart part) {
                seedOf(theme, tile)};
   const TileArt art = tileArt(s.kind);
   cairo_save(cr);
-  (part == TilePart::back ? art.back : part == TilePart::end ? art.end : art.front)(cr, t);
+  if (part == TilePart::back) {
+    // Drawn a unit wider on both sides and cut at the box: no edge of the pattern's own shows at a join.
+    cairo_rectangle(cr, t.x0, 0, t.x1 - t.x0, t.bottom);
+    cairo_clip(cr);
+    art.back(cr, Tile{s, t.x0 - kUnit, t.x1 + kUnit, t.top, t.bottom, t.seed});
+  } else if (part == TilePart::end) {
+    cairo_rectangle(cr, t.x1, 0, g.width - t.x1, t.bottom);
+    cairo_clip(cr);
+    art.end(cr, t);
+  } else {
+    art.front(cr, t);
+  }
   cairo_restore(cr);
 }
 

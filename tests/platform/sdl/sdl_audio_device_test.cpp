@@ -109,11 +109,16 @@ TEST_F(SdlAudioDeviceTest, LongSoundsStreamForOneChannelAndPlayWholeOnTheOthers)
   EXPECT_TRUE(device->isBusy(2));
   device->pause(1);
   EXPECT_TRUE(device->isBusy(1)) << "a paused channel still counts as playing";
+  // The stream fades to silence on the mixing thread first, then pauses.
+  for (int i = 0; i < 100 && Mix_PausedMusic() == 0; ++i) SDL_Delay(10);
   EXPECT_TRUE(Mix_PausedMusic());
   EXPECT_FALSE(Mix_Paused(1)) << "channel 2 is not paused with the stream";
   device->resume(1);
+  for (int i = 0; i < 100 && Mix_PausedMusic() != 0; ++i) SDL_Delay(10);
+  EXPECT_FALSE(Mix_PausedMusic());
   device->setVolume(1, 0.25);
-  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME)
+      << "the device ramps to the volume itself; the mixer's stays full";
 
   // Played once, channel 2's copy ends by itself; channel 1 loops on.
   for (int i = 0; i < 500 && device->isBusy(2); ++i) SDL_Delay(20);
