@@ -139,6 +139,8 @@ int runGame(Options options) {
     std::fprintf(stderr, "dogrun: no resource folder at %s\n", options.resources.string().c_str());
     return 1;
   }
+  // Every reader joins its paths onto the root; a relative root would be joined twice by some.
+  options.resources = std::filesystem::absolute(options.resources, ec);
   std::filesystem::path documents;
   if (options.documents) {
     documents = *options.documents;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/clock.hpp"
+#include "platform/console.hpp"
 #include "platform/contract_error.hpp"
 #include "platform/error_messages.hpp"
 
@@ -66,7 +67,10 @@ std::shared_ptr<Sound> Audio::loadSound(const std::string& path) {
     if (segment == "..") return nullptr;
   const std::filesystem::path file = given.is_absolute() ? given : resourceDir_ / given;
   const auto id = device_.load(path, file);
-  if (!id) return nullptr;
+  if (!id) {
+    Console::instance().printErrorLine(file.string() + ": the sound cannot be loaded; it stays silent");
+    return nullptr;
+  }
   std::erase_if(sounds_, [](const std::weak_ptr<Sound>& s) { return s.expired(); });
   auto sound = std::make_shared<Sound>(Sound::Key{}, link_, *id, path);
   sounds_.push_back(sound);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/clock.hpp"
+#include "platform/console.hpp"
 #include "platform/contract_error.hpp"
 #include "platform/headless/recording_audio_device.hpp"
 #include "platform/silent_audio_device.hpp"
@@ -101,7 +102,12 @@ TEST_F(AudioTest, ChannelFreedWhenTheSoundEnds) {
 
 TEST_F(AudioTest, NothingPlaysWithoutASound) {
   device.setMissing("/s/missing.mp3");
+  std::vector<std::string> told;
+  auto previous = Console::instance().swapSink([&](std::string_view line) { told.emplace_back(line); });
   EXPECT_EQ(audio.loadSound("/s/missing.mp3"), nullptr);
+  Console::instance().swapSink(std::move(previous));
+  EXPECT_EQ(told, std::vector<std::string>{"/s/missing.mp3: the sound cannot be loaded; it stays silent"})
+      << "a sound that cannot be loaded is told, whatever debug says";
   EXPECT_EQ(audio.play(nullptr), 0);
   auto sound = load("/s/a.mp3");
   audio.dispose(sound);
