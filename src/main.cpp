@@ -19,6 +19,7 @@
 #include "platform/clock.hpp"
 #include "platform/data_modules.hpp"
 #include "platform/display_config.hpp"
+#include "platform/files.hpp"
 #include "platform/platform.hpp"
 #include "platform/sdl/sdl_audio_device.hpp"
 #include "platform/sdl/sdl_frame_loop.hpp"
@@ -170,6 +171,8 @@ int runGame(const Options& options) {
   platformOptions.documentsDir = documents;
   platformOptions.viewport = viewport;
   platform::Platform platform(std::move(platformOptions), std::move(backends));
+  // The player's files are written off the frame thread.
+  platform.files().startWriter();
 
   // The entry script: with `debug` the console writes through at once; then the game starts up.
   if (game::AppController::debugEnabled()) vandrel::ConsoleOutput::setUnbuffered(true);

@@ -144,8 +144,14 @@ InventoryRead PetShopState::readInventory(std::string_view content) {
 
 void PetShopState::loadPetShopState() {
   const platform::Files& f = files();
-  const std::optional<std::string> content = f.readDocument(kPetShopStateFileName);
-  InventoryRead read = readInventory(content.value_or(std::string()));
+  const platform::DocumentRead content = f.readDocument(kPetShopStateFileName);
+  InventoryRead read;
+  if (content.status == platform::DocumentRead::Status::Read) {
+    read = readInventory(content.content);
+  } else if (content.status == platform::DocumentRead::Status::TooLarge) {
+    read.damage = content.message;
+  }
+  // Missing: a first start. Unreadable: the files told it and hold the file; the default serves this run.
   const std::string file(kPetShopStateFileName);
   if (read.damage) {
     const std::optional<std::string> aside = f.moveDocumentAside(kPetShopStateFileName);
