@@ -66,6 +66,10 @@ class PetShopState final {
   // files' size bound is moved aside unread; one that cannot be read gives the default, and the files keep it
   // from being written over.
   void loadPetShopState();
+  // A file to be read as an inventory holds no more tags ("<") than one in kMinBytesPerTag bytes, or
+  // kMinTagBound in all, whichever is more; a real one holds a few dozen, one in some 45 bytes.
+  static constexpr std::size_t kMinBytesPerTag = 24;
+  static constexpr std::size_t kMinTagBound = 1000;
   // The acceptance rules of loadPetShopState over the file's bytes, without files or reports.
   static InventoryRead readInventory(std::string_view content);
   // Replaces the file atomically (the files tell a failure); false when it could not be written or handed to

@@ -205,6 +205,22 @@ TEST_F(Inventory, AFileFarAboveAnyInventoryIsMovedAsideUnread) {
   EXPECT_NE(console.lines()[0].find("it is larger than 4 MB"), std::string::npos) << console.lines()[0];
 }
 
+// Well-formed, but its tree would cost many times the file: 100 000 empty tables of some 19 bytes each.
+TEST_F(Inventory, AnInventoryOfFarDenserElementsThanAnyIsMovedAside) {
+  const std::string good = fixture("petShopState.default.xml");
+  std::string extra;
+  for (int i = 0; i < 100'000; ++i) extra += "<table id=\"X" + std::to_string(i) + "\"/>";
+  const std::string crowded = std::string(good).insert(good.rfind("</persistence>"), extra);
+  ASSERT_LT(crowded.size(), platform::Files::kMaxDocumentBytes);
+  write(crowded);
+  PetShopState s;
+  s.loadPetShopState();
+  expectDefault(s);
+  EXPECT_EQ(read(aside()), crowded);
+  ASSERT_EQ(console.lines().size(), 1u);
+  EXPECT_NE(console.lines()[0].find("far denser than any inventory"), std::string::npos) << console.lines()[0];
+}
+
 TEST_F(Inventory, AFileMovedAsideNeverReplacesAnEarlierCopy) {
   const std::string contents[] = {"first <", "second <", "third <"};
   for (const auto& content : contents) {
