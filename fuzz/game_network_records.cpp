@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     network->unlockAchievement("fuzz_achievement");
     network->setHighScore("fuzz_board", 12, "12 m");
   }
-  const std::optional<std::string> text = f.files.readDocument(platform::kLocalGameNetworkFile);
+  const std::optional<std::string> text = f.files.readDocument(platform::kLocalGameNetworkFile).text();
   check(text.has_value());
   const nlohmann::json saved = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
   check(saved.is_object() && saved.contains("achievements") && saved.contains("leaderboards"));

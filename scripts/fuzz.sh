@@ -15,7 +15,7 @@ seconds="${FUZZ_SECONDS:-20}"
 max_len=1048576
 small_len="${FUZZ_SMALL_LEN:-512}"
 targets=(session_decoder xml_parser table_persistence dictionary_readers data_modules pet_shop_state local_setup
-  display_config game_network_records markup_text module_loader)
+  display_config game_network_records social_outbox markup_text module_loader)
 # Targets that read XML get the large damaged seeds.
 xml_targets=" xml_parser table_persistence dictionary_readers pet_shop_state markup_text "
 

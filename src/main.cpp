@@ -21,6 +21,7 @@
 #include "platform/data_modules.hpp"
 #include "platform/display_config.hpp"
 #include "platform/documents_lock.hpp"
+#include "platform/files.hpp"
 #include "platform/platform.hpp"
 #include "platform/resource_root.hpp"
 #include "platform/sdl/sdl_audio_device.hpp"
@@ -196,6 +197,8 @@ int runGame(Options options) {
   platformOptions.documentsDir = documents;
   platformOptions.viewport = viewport;
   platform::Platform platform(std::move(platformOptions), std::move(backends));
+  // The player's files are written off the frame thread.
+  platform.files().startWriter();
 
   // A fault that ends the program on its way out still ends the game's module state first (see below).
   struct ResetOnFault {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FileAlerts.hpp"
 #include "core/RateMe.hpp"
 #include "core/Session.hpp"
 #include "core/Setup.hpp"
@@ -169,6 +170,7 @@ void appInit() {
   petShopState->loadPetShopState();
   resourceManager = std::make_shared<ResourceManager>();
   resourceManager->setLanguageDirectory(LanguageManager::getLanguageDir());
+  FileAlerts::install();
   GameNetworkController::reloadAchievementsDef();
   p.gameNetwork().setDashboardDescriber(GameNetworkController::describeDashboard);
   s.loadingGroup = platform::Group::create();

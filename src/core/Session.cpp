@@ -1,9 +1,12 @@
 #include "core/Session.hpp"
 
 #include <ctime>
+#include <optional>
+#include <string>
 
 #include "core/AppController.hpp"
 #include "game/Catalogues.hpp"
+#include "platform/console.hpp"
 #include "platform/files.hpp"
 #include "platform/platform.hpp"
 #include "platform/random.hpp"
@@ -59,8 +62,20 @@ Environment currentEnvironment() {
 void initSession() { initSession(currentEnvironment()); }
 
 void initSession(const Environment& env) {
-  const std::optional<std::string> content = env.files ? env.files->readDocument(kSessionFileName) : std::nullopt;
-  const DecodedSession decoded = decodeSessionFile(content.value_or(std::string()), env.defaults);
+  // Missing: a first start. Unreadable: the files told it and hold the file; the defaults serve this run.
+  const platform::DocumentRead content =
+      env.files ? env.files->readDocument(kSessionFileName) : platform::DocumentRead{};
+  DecodedSession decoded = decodeSessionFile(
+      content.status == platform::DocumentRead::Status::Read ? content.content : std::string(), env.defaults);
+  if (content.status == platform::DocumentRead::Status::TooLarge) decoded.damage = content.message;
+  if (decoded.damage && env.files) {
+    // Kept aside as the inventory is, and told whatever `debug` says.
+    const std::optional<std::string> aside = env.files->moveDocumentAside(kSessionFileName);
+    platform::Console::instance().printErrorLine(
+        "Session file " + std::string(kSessionFileName) + " could not be read (" + *decoded.damage + "); " +
+        (aside ? "moved aside to " + *aside + ";" : std::string("it could not be moved aside;")) +
+        " the fields that could not be read took their defaults.");
+  }
   if (decoded.announcedAchievements) initAnnounced(*decoded.announcedAchievements);
   assign(decoded.record);
   lastScore = 0;

@@ -47,12 +47,13 @@ struct Environment {
 // The running platform's files and generator, the held catalogues, and the time now.
 Environment currentEnvironment();
 
-// Reads the file, applies the defaults, logs the fields and draws `homePageTheme` (never the first theme).
+// Reads the file, applies the defaults, logs the fields and draws `homePageTheme` (never the first theme). A
+// damaged or oversized file is moved aside (as the inventory is) and told on the error console.
 void initSession();
 void initSession(const Environment& environment);
 // Writes the whole record through the running platform's files, replacing the file atomically (a failed
-// write leaves the old file whole and is not reported), then logs the fields. Returns whether the file was
-// written.
+// write leaves the old file whole and the files tell it), then logs the fields. Returns whether the file was
+// written (or handed to the writer).
 bool storeSession();
 bool storeSession(const platform::Files& files);
 // Sets `lastScore`; raises `bestScore` and returns true only for a strictly higher score. Writes nothing.

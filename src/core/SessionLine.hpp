@@ -33,13 +33,20 @@ struct DecodedSession {
   SessionRecord record;
   // Field 6 when the line has one: the non-empty ids between its ",".
   std::optional<std::vector<std::string>> announcedAchievements;
+  // Why the file's content is damaged (it does not decode, or its fields do not parse); the record then holds
+  // what could be read and the defaults for the rest.
+  std::optional<std::string> damage;
 };
 
 // Reads a line field by field and applies the defaults: an unreadable number among fields 1 to 4 resets
-// fields 1 to 5 together; every other field falls back on its own. An empty line gives every default.
+// fields 1 to 5 together; every other field falls back on its own. An empty line gives every default. Values
+// no record can hold are cleaned: a negative or non-finite best score or launch counter reads as 0, line
+// breaks are dropped from the texts.
 DecodedSession decodeSessionLine(std::string_view line, const SessionDefaults& defaults);
-// Decodes the file's Base64 first, trailing white space ignored; content that does not decode counts as an
-// empty line.
+// Decodes the file's Base64 first: white space anywhere in it is ignored and missing "=" padding is supplied.
+// Content that then does not decode reads as an empty line; a line of other than 12 or 13 fields, a number
+// field that is not a number or a flag that is neither "0" nor "1" is read as decodeSessionLine does. Both
+// are marked as damage.
 DecodedSession decodeSessionFile(std::string_view content, const SessionDefaults& defaults);
 
 std::string encodeSessionLine(const SessionRecord& record, const std::vector<std::string>& announcedAchievements);

@@ -93,7 +93,7 @@ Setup Setup::fromJson(const nlohmann::json& j) {
 
 Setup loadSetup(const platform::DataModules& modules, const platform::Files& files) {
   Setup s = modules.read("setup", Setup::fromJson);
-  const std::optional<std::string> local = files.readDocument(kLocalSetupFileName);
+  const std::optional<std::string> local = files.readDocument(kLocalSetupFileName).text();
   if (!local) return s;
   const nlohmann::json overrides = nlohmann::json::parse(*local, nullptr, /*allow_exceptions=*/false);
   const bool usable = overrides.is_object() && [&] {

@@ -122,6 +122,15 @@ const platform::Files& PetShopState::files() const { return files_ ? *files_ : p
 InventoryRead PetShopState::readInventory(std::string_view content) {
   InventoryRead out;
   if (content.empty()) return out;
+  // The XML tree costs a few hundred bytes an element, many times what an element takes in the file. The
+  // inventory's own elements take some 45 bytes a tag: a file of far denser tags is damaged and its tree is
+  // never built, which keeps the tree within some twenty times the file's size.
+  const auto tags = static_cast<std::size_t>(std::count(content.begin(), content.end(), '<'));
+  if (tags > std::max(kMinTagBound, content.size() / kMinBytesPerTag)) {
+    out.damage = "it holds " + std::to_string(tags) + " tags in " + std::to_string(content.size()) +
+                 " bytes, far denser than any inventory";
+    return out;
+  }
   std::optional<Table> loaded;
   try {
     loaded = vandrel::TableToXMLFilePersistence::tableFromDocument(content);
@@ -144,8 +153,14 @@ InventoryRead PetShopState::readInventory(std::string_view content) {
 
 void PetShopState::loadPetShopState() {
   const platform::Files& f = files();
-  const std::optional<std::string> content = f.readDocument(kPetShopStateFileName);
-  InventoryRead read = readInventory(content.value_or(std::string()));
+  const platform::DocumentRead content = f.readDocument(kPetShopStateFileName);
+  InventoryRead read;
+  if (content.status == platform::DocumentRead::Status::Read) {
+    read = readInventory(content.content);
+  } else if (content.status == platform::DocumentRead::Status::TooLarge) {
+    read.damage = content.message;
+  }
+  // Missing: a first start. Unreadable: the files told it and hold the file; the default serves this run.
   const std::string file(kPetShopStateFileName);
   if (read.damage) {
     const std::optional<std::string> aside = f.moveDocumentAside(kPetShopStateFileName);

@@ -62,11 +62,18 @@ class PetShopState final {
   // launch. In a readable file each odd value alone takes its default: a balance or count that is not a whole
   // number, a flag that is not a boolean, a record that is not a table; a balance or count out of range is
   // clamped to 0 .. kMaxCount. Ids of the default that the file lacks (a file of an older item list) are taken
-  // from the default. Both the move and the fallbacks are reported on the error console.
+  // from the default. Both the move and the fallbacks are reported on the error console. A file over the
+  // files' size bound is moved aside unread; one that cannot be read gives the default, and the files keep it
+  // from being written over.
   void loadPetShopState();
+  // A file to be read as an inventory holds no more tags ("<") than one in kMinBytesPerTag bytes, or
+  // kMinTagBound in all, whichever is more; a real one holds a few dozen, one in some 45 bytes.
+  static constexpr std::size_t kMinBytesPerTag = 24;
+  static constexpr std::size_t kMinTagBound = 1000;
   // The acceptance rules of loadPetShopState over the file's bytes, without files or reports.
   static InventoryRead readInventory(std::string_view content);
-  // Replaces the file atomically; false (not reported) when it could not be written, the old file whole.
+  // Replaces the file atomically (the files tell a failure); false when it could not be written or handed to
+  // the writer, the old file whole.
   bool storePetShopState();
 
   [[nodiscard]] int getStars() const;

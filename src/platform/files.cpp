@@ -1,18 +1,25 @@
 #include "platform/files.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstring>
+#include <deque>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <system_error>
+#include <thread>
 #include <utility>
 
+#include "platform/console.hpp"
 #include "platform/contract_error.hpp"
 #include "platform/error_messages.hpp"
 
@@ -50,6 +57,29 @@ class PosixFileSink final : public FileSink {
     if (fd_ < 0) return false;
     const int fd = std::exchange(fd_, -1);
     return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+class PosixFileSource final : public FileSource {
+ public:
+  explicit PosixFileSource(int fd) : fd_(fd) {}
+  PosixFileSource(const PosixFileSource&) = delete;
+  PosixFileSource& operator=(const PosixFileSource&) = delete;
+  ~PosixFileSource() override { ::close(fd_); }
+
+  ssize_t read(char* buffer, std::size_t size) override {
+    while (true) {
+      const ssize_t n = ::read(fd_, buffer, size);
+      if (n >= 0 || errno != EINTR) return n;
+    }
+  }
+  std::optional<std::size_t> size() override {
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0) return std::nullopt;
+    return static_cast<std::size_t>(st.st_size);
   }
 
  private:
@@ -98,6 +128,18 @@ std::string reason(const fs::path& path, int error) {
 
 }  // namespace
 
+std::unique_ptr<FileSource> openFileSource(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    errno = EISDIR;
+    return nullptr;
+  }
+  return std::make_unique<PosixFileSource>(fd);
+}
+
 std::unique_ptr<FileSink> openFileSink(const fs::path& path) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return nullptr;
@@ -131,9 +173,10 @@ WriteResult writeFileAtomic(const fs::path& target, std::string_view bytes, cons
   sink.reset();
   std::error_code ec;
   if (written && closed) {
-    // The replacement keeps the permissions the player (or the system) gave the old file.
-    const fs::file_status old = fs::status(target, ec);
-    if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
+    // The replacement keeps the permissions the player (or the system) gave the old file. A link is replaced
+    // by a regular file of the usual mode: its target's mode (a folder's, say) is no player file's.
+    const fs::file_status old = fs::symlink_status(target, ec);
+    if (!ec && fs::is_regular_file(old)) fs::permissions(temp, old.permissions(), ec);
     fs::rename(temp, target, ec);
     if (!ec) {
       syncFolder(target.parent_path());
@@ -150,9 +193,77 @@ bool isPlainFileName(std::string_view name) {
   return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
+// The background writer: a queue of writes done in order by one thread, and the outcomes it finished.
+struct Files::Writer {
+  struct Job {
+    std::string name;
+    fs::path target;
+    std::string bytes;
+    WriteDone done;
+  };
+  struct Outcome {
+    WriteResult result;
+    WriteDone done;
+  };
+
+  std::mutex mutex;
+  std::condition_variable wake;
+  std::condition_variable idle;
+  std::deque<Job> jobs;
+  bool busy = false;
+  bool stopping = false;
+  std::vector<Outcome> outcomes;
+  // The newest bytes of each file with writes queued or in progress, and how many there are.
+  std::map<std::string, std::pair<std::string, int>, std::less<>> pending;
+  FileSinkFactory open;
+  fs::path documentsDir;
+  std::thread thread;
+
+  void run() {
+    std::unique_lock lock(mutex);
+    while (true) {
+      wake.wait(lock, [this] { return stopping || !jobs.empty(); });
+      if (jobs.empty()) return;
+      Job job = std::move(jobs.front());
+      jobs.pop_front();
+      busy = true;
+      const FileSinkFactory sink = open;
+      lock.unlock();
+      WriteResult result = writeInto(documentsDir, job.target, job.bytes, sink);
+      lock.lock();
+      busy = false;
+      if (const auto it = pending.find(job.name); it != pending.end() && --it->second.second == 0)
+        pending.erase(it);
+      outcomes.push_back({std::move(result), std::move(job.done)});
+      idle.notify_all();
+    }
+  }
+
+  static WriteResult writeInto(const fs::path& folder, const fs::path& target, std::string_view bytes,
+                               const FileSinkFactory& open) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) return {false, reason(folder, ec.value())};
+    return writeFileAtomic(target, bytes, open);
+  }
+};
+
 Files::Files(fs::path resourceDir, fs::path documentsDir)
-    : resourceDir_(std::move(resourceDir)), documentsDir_(std::move(documentsDir)), open_(openFileSink) {
+    : resourceDir_(std::move(resourceDir)),
+      documentsDir_(std::move(documentsDir)),
+      open_(openFileSink),
+      openSource_(openFileSource) {
   removeStaleTemporaries();
+}
+
+Files::~Files() {
+  if (!writer_) return;
+  {
+    const std::scoped_lock lock(writer_->mutex);
+    writer_->stopping = true;
+  }
+  writer_->wake.notify_all();
+  writer_->thread.join();
 }
 
 fs::path Files::documentsPath(std::string_view name) const {
@@ -191,16 +302,130 @@ bool Files::exists(const fs::path& path) const {
   return fs::exists(path, ec);
 }
 
-std::optional<std::string> Files::readDocument(std::string_view name) const {
-  return readFile(documentsPath(name));
+DocumentRead Files::readDocument(std::string_view name) const {
+  const fs::path path = documentsPath(name);
+  if (writer_) {
+    const std::scoped_lock lock(writer_->mutex);
+    if (const auto it = writer_->pending.find(name); it != writer_->pending.end()) {
+      return {DocumentRead::Status::Read, it->second.first, {}};
+    }
+  }
+  DocumentRead out;
+  const auto unreadable = [&](int error) {
+    out = {DocumentRead::Status::Unreadable, {}, path.string() + ": " + std::strerror(error)};
+    Console::instance().printErrorLine(out.message);
+    unreadable_.emplace(name);
+    if (!toldCannotRead_) {
+      toldCannotRead_ = true;
+      notify(FileNotice::CannotRead);
+    }
+    return out;
+  };
+  const auto tooLarge = [&] {
+    return DocumentRead{DocumentRead::Status::TooLarge,
+                        {},
+                        path.string() + ": it is larger than " + std::to_string(kMaxDocumentBytes >> 20) +
+                            " MB, far above any player file"};
+  };
+  errno = 0;
+  const std::unique_ptr<FileSource> source = openSource_(path);
+  if (!source) {
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR) return out;  // not there: a first start
+    return unreadable(error != 0 ? error : EIO);
+  }
+  if (const std::optional<std::size_t> size = source->size(); size && *size > kMaxDocumentBytes) return tooLarge();
+  char buffer[16384];
+  while (true) {
+    errno = 0;
+    const ssize_t n = source->read(buffer, sizeof buffer);
+    if (n < 0) return unreadable(errno != 0 ? errno : EIO);
+    if (n == 0) break;
+    out.content.append(buffer, static_cast<std::size_t>(n));
+    if (out.content.size() > kMaxDocumentBytes) return tooLarge();
+  }
+  out.status = DocumentRead::Status::Read;
+  return out;
 }
 
-WriteResult Files::writeDocument(std::string_view name, std::string_view bytes) const {
+WriteResult Files::writeDocument(std::string_view name, std::string_view bytes, WriteDone done) const {
   const fs::path target = documentsPath(name);
-  std::error_code ec;
-  fs::create_directories(documentsDir_, ec);
-  if (ec) return {false, reason(documentsDir_, ec.value())};
-  return writeFileAtomic(target, bytes, open_);
+  if (unreadable_.contains(name)) {
+    // The player was told at the read; writing would replace the progress that could not be read.
+    WriteResult held{false, target.string() + ": not written: it could not be read in this run"};
+    if (done) done(held);
+    return held;
+  }
+  if (writer_) {
+    {
+      const std::scoped_lock lock(writer_->mutex);
+      auto& [newest, count] = writer_->pending[std::string(name)];
+      newest = std::string(bytes);
+      ++count;
+      writer_->jobs.push_back({std::string(name), target, std::string(bytes), std::move(done)});
+    }
+    writer_->wake.notify_one();
+    return {true, {}, true};
+  }
+  WriteResult result = Writer::writeInto(documentsDir_, target, bytes, open_);
+  tellWritten(result);
+  if (done) done(result);
+  return result;
+}
+
+void Files::tellWritten(const WriteResult& result) const {
+  if (result.ok) {
+    toldCannotSave_ = false;
+    return;
+  }
+  Console::instance().printErrorLine(result.message);
+  if (!toldCannotSave_) {
+    toldCannotSave_ = true;
+    notify(FileNotice::CannotSave);
+  }
+}
+
+void Files::notify(FileNotice notice) const {
+  if (noticeListener_) {
+    noticeListener_(notice);
+  } else {
+    waitingNotices_.push_back(notice);
+  }
+}
+
+void Files::setNoticeListener(NoticeListener listener) {
+  noticeListener_ = std::move(listener);
+  if (!noticeListener_) return;
+  for (const FileNotice notice : std::exchange(waitingNotices_, {})) noticeListener_(notice);
+}
+
+void Files::startWriter() {
+  if (writer_) return;
+  writer_ = std::make_unique<Writer>();
+  writer_->open = open_;
+  writer_->documentsDir = documentsDir_;
+  writer_->thread = std::thread([w = writer_.get()] { w->run(); });
+}
+
+void Files::waitUntilWritten() {
+  if (writer_) {
+    std::unique_lock lock(writer_->mutex);
+    writer_->idle.wait(lock, [this] { return writer_->jobs.empty() && !writer_->busy; });
+  }
+  deliverOutcomes();
+}
+
+void Files::deliverOutcomes() {
+  if (!writer_) return;
+  std::vector<Writer::Outcome> finished;
+  {
+    const std::scoped_lock lock(writer_->mutex);
+    finished.swap(writer_->outcomes);
+  }
+  for (const Writer::Outcome& outcome : finished) {
+    tellWritten(outcome.result);
+    if (outcome.done) outcome.done(outcome.result);
+  }
 }
 
 std::optional<std::string> Files::moveDocumentAside(std::string_view name) const {
@@ -245,6 +470,14 @@ int Files::removeStaleTemporaries() const {
 
 void Files::setSinkFactory(FileSinkFactory open) {
   open_ = open ? std::move(open) : FileSinkFactory(openFileSink);
+  if (writer_) {
+    const std::scoped_lock lock(writer_->mutex);
+    writer_->open = open_;
+  }
+}
+
+void Files::setSourceFactory(FileSourceFactory open) {
+  openSource_ = open ? std::move(open) : FileSourceFactory(openFileSource);
 }
 
 }  // namespace platform

@@ -6,12 +6,14 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "platform/alerts.hpp"
 #include "platform/console.hpp"
 #include "platform/display.hpp"
+#include "platform/document_json.hpp"
 #include "platform/files.hpp"
 #include "platform/number_text.hpp"
 #include "platform/overlay_widgets.hpp"
@@ -69,7 +71,7 @@ class LocalGameNetwork final : public GameNetwork {
       return;
     }
     achievements_.push_back(achievementId);
-    log("Game network: achievement " + inQuotes(achievementId) + " unlocked" + saveRecords());
+    saveRecords("Game network: achievement " + inQuotes(achievementId) + " unlocked");
   }
 
   void setHighScore(const std::string& leaderboardId, double score, const std::string& displayText) override {
@@ -91,8 +93,8 @@ class LocalGameNetwork final : public GameNetwork {
       return;
     }
     best_[leaderboardId] = BestScore{score, displayText};
-    log("Game network: leaderboard " + inQuotes(leaderboardId) + " best is now " + numberToText(score) + " (" +
-        inQuotes(displayText) + ")" + saveRecords());
+    saveRecords("Game network: leaderboard " + inQuotes(leaderboardId) + " best is now " + numberToText(score) +
+                " (" + inQuotes(displayText) + ")");
   }
 
   void setDashboardDescriber(DashboardDescriber describe) override { describe_ = std::move(describe); }
@@ -117,12 +119,15 @@ class LocalGameNetwork final : public GameNetwork {
 
   // Reads the records; a damaged file is set aside beside itself (never over an earlier copy) and the records
   // start empty.
+  // A file that cannot be read is told by the files and never written over: the records start empty.
   void load() {
-    const auto path = files_.documentsPath(kLocalGameNetworkFile);
-    const auto text = files_.readFile(path);
-    if (!text) return;
+    const DocumentRead read = files_.readDocument(kLocalGameNetworkFile);
+    if (read.status == DocumentRead::Status::Missing || read.status == DocumentRead::Status::Unreadable) return;
     try {
-      const auto json = nlohmann::json::parse(*text);
+      DocumentJson parsed = read.status == DocumentRead::Status::TooLarge ? DocumentJson{nullptr, read.message}
+                                                                          : parseDocumentJson(read.content);
+      if (parsed.damage) throw std::runtime_error(*parsed.damage);
+      const nlohmann::json& json = parsed.value;
       std::vector<std::string> achievements;
       for (const auto& id : json.at("achievements")) achievements.push_back(id.get<std::string>());
       std::map<std::string, BestScore> best;
@@ -131,7 +136,7 @@ class LocalGameNetwork final : public GameNetwork {
       }
       achievements_ = std::move(achievements);
       best_ = std::move(best);
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
       const auto aside = files_.moveDocumentAside(kLocalGameNetworkFile);
       log(std::string("Game network: ") + kLocalGameNetworkFile + " is damaged (" + e.what() + "); " +
           (aside ? "it was set aside as " + *aside : std::string("it could not be set aside")) +
@@ -139,16 +144,20 @@ class LocalGameNetwork final : public GameNetwork {
     }
   }
 
-  std::string saveRecords() const {
+  // Writes the records, then logs `what` with the outcome.
+  void saveRecords(std::string what) const {
     nlohmann::json leaderboards = nlohmann::json::object();
     for (const auto& [id, entry] : best_) {
       leaderboards[id] = {{"score", entry.score}, {"displayText", entry.displayText}};
     }
     const nlohmann::json json = {{"achievements", achievements_}, {"leaderboards", leaderboards}};
-    if (files_.writeDocument(kLocalGameNetworkFile,
-                             json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace)))
-      return ", saved locally.";
-    return std::string(", but it could not be saved to ") + kLocalGameNetworkFile + ".";
+    files_.writeDocument(
+        kLocalGameNetworkFile, json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace),
+        [this, alive = std::weak_ptr<bool>(alive_), what = std::move(what)](const WriteResult& r) {
+          if (alive.expired()) return;
+          log(what + (r.ok ? std::string(", saved locally.")
+                           : std::string(", but it could not be saved to ") + kLocalGameNetworkFile + "."));
+        });
   }
 
   void addText(const std::string& text, double left, double top, double size, Color color) {
@@ -249,6 +258,8 @@ class LocalGameNetwork final : public GameNetwork {
   std::shared_ptr<Group> dashboard_;
   overlay::OverlayButtons buttons_;
   std::vector<Handle> listeners_;
+  // Expires with this object: a write's outcome that arrives later is then dropped.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace

@@ -74,6 +74,10 @@ struct Platform::Impl {
                       : makeLocalGameNetwork(files, *stage, *textMeasurer, timers,
                                              LocalGameNetworkOptions{{}, ctx.screen, viewport.get()});
     socialNetwork = b.makeSocialNetwork ? b.makeSocialNetwork(ctx) : makeLocalSocialNetwork(files, timers);
+    // What was asked to be written is on disk before a suspended or ending program goes on.
+    runtime.setSystemEpilogue([this](const SystemEvent& e) {
+      if (e.type == SystemEventType::Suspend || e.type == SystemEventType::Exit) files.waitUntilWritten();
+    });
     if (!gameNetwork) throw ContractError(errors::kNoGameNetwork);
     if (!socialNetwork) throw ContractError(errors::kNoSocialNetwork);
   }
@@ -126,6 +130,7 @@ void Platform::step() {
   const double now = impl_->clock->now();
   impl_->runtime.beginFrame(now);
   impl_->transitions.beginFrame();
+  impl_->files.deliverOutcomes();
   impl_->timers.step(now);
   impl_->transitions.step(now);
   impl_->sprites.step(now);

@@ -45,6 +45,7 @@ struct Runtime::Impl {
   ConsumerList<bool(TapEvent&)> tapListeners;
   ConsumerList<bool(const KeyEvent&)> keyListeners;
   ListenerList<void(const SystemEvent&)> systemListeners;
+  std::function<void(const SystemEvent&)> systemEpilogue;
   ListenerList<void(const MemoryWarningEvent&)> memoryListeners;
 
   ListenerList<void(const FrameEvent&)>::Snapshot frameSnapshot;
@@ -202,6 +203,7 @@ Handle Runtime::addKeyListener(KeyListener listener) { return impl_->keyListener
 Handle Runtime::addSystemListener(SystemListener listener) {
   return impl_->systemListeners.add(std::move(listener));
 }
+void Runtime::setSystemEpilogue(SystemListener epilogue) { impl_->systemEpilogue = std::move(epilogue); }
 Handle Runtime::addMemoryWarningListener(MemoryWarningListener listener) {
   return impl_->memoryListeners.add(std::move(listener));
 }
@@ -329,6 +331,7 @@ void Runtime::injectSystem(SystemEventType type) {
     impl_->systemListeners.dispatch(event);
   }
   impl_->flushCancels();
+  if (impl_->systemEpilogue) impl_->systemEpilogue(event);
 }
 
 void Runtime::injectMemoryWarning() {

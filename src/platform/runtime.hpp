@@ -53,6 +53,9 @@ class Runtime final {
   [[nodiscard]] Handle addTapListener(TapListener listener);
   [[nodiscard]] Handle addKeyListener(KeyListener listener);
   [[nodiscard]] Handle addSystemListener(SystemListener listener);
+  // Called after the system listeners of every system event (the platform waits there for the player's files
+  // at a suspend and the exit); one at most, an empty one removes it.
+  void setSystemEpilogue(SystemListener epilogue);
   [[nodiscard]] Handle addMemoryWarningListener(MemoryWarningListener listener);
   // Frame listeners registered and not yet removed.
   [[nodiscard]] std::size_t frameListenerCount() const;

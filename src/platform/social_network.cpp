@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/console.hpp"
+#include "platform/document_json.hpp"
 #include "platform/files.hpp"
 #include "platform/handle.hpp"
 #include "platform/timers.hpp"
@@ -53,17 +54,20 @@ class LocalSocialNetwork final : public SocialNetwork {
       deliver({"request", "", true, "Only posts can be kept locally: " + what + " needs the network."});
       return;
     }
-    if (const auto count = store(path, method, fields)) {
-      log("Social network: " + what + " stored in the local outbox (" + std::to_string(*count) + " posts kept).");
-      deliver({"request", "", false,
-               std::string("Stored locally in the outbox ") + kLocalSocialOutboxFile + " (post " +
-                   std::to_string(*count) + "); nothing was sent, there is no network here."});
-    } else {
-      log("Social network: " + what + " could not be stored: the outbox could not be written.");
-      deliver({"request", "", true,
-               std::string("The post could not be stored: the outbox ") + kLocalSocialOutboxFile +
-                   " could not be written."});
-    }
+    store(path, method, fields, [this, what](std::optional<std::size_t> count) {
+      if (count) {
+        log("Social network: " + what + " stored in the local outbox (" + std::to_string(*count) +
+            " posts kept).");
+        deliver({"request", "", false,
+                 std::string("Stored locally in the outbox ") + kLocalSocialOutboxFile + " (post " +
+                     std::to_string(*count) + "); nothing was sent, there is no network here."});
+      } else {
+        log("Social network: " + what + " could not be stored: the outbox could not be written.");
+        deliver({"request", "", true,
+                 std::string("The post could not be stored: the outbox ") + kLocalSocialOutboxFile +
+                     " could not be written."});
+      }
+    });
   }
 
   void logout() override {
@@ -81,28 +85,36 @@ class LocalSocialNetwork final : public SocialNetwork {
     }
   }
 
-  // Appends the request to the outbox; the number of stored posts, or nullopt when the file was not written.
-  // A damaged outbox is set aside beside itself (never over an earlier copy) so the new one starts afresh without
-  // losing it.
-  std::optional<std::size_t> store(const std::string& path, const std::string& method,
-                                   const std::map<std::string, std::string>& fields) {
-    const auto file = files_.documentsPath(kLocalSocialOutboxFile);
+  // Appends the request to the outbox, then calls `stored` with the number of stored posts, or nullopt when
+  // the file was not written. A damaged or oversized outbox (not an array, nested too deep) is set aside beside
+  // itself (never over an earlier copy) so the new one starts afresh without losing it; one that cannot be read
+  // is not written over.
+  void store(const std::string& path, const std::string& method, const std::map<std::string, std::string>& fields,
+             std::function<void(std::optional<std::size_t>)> stored) {
     nlohmann::json outbox = nlohmann::json::array();
-    if (const auto text = files_.readFile(file)) {
-      auto parsed = nlohmann::json::parse(*text, nullptr, false);
-      if (parsed.is_array()) {
-        outbox = std::move(parsed);
+    const DocumentRead read = files_.readDocument(kLocalSocialOutboxFile);
+    if (read.status == DocumentRead::Status::Read || read.status == DocumentRead::Status::TooLarge) {
+      DocumentJson parsed = read.status == DocumentRead::Status::TooLarge ? DocumentJson{nullptr, read.message}
+                                                                          : parseDocumentJson(read.content);
+      if (!parsed.damage && !parsed.value.is_array()) parsed.damage = "it is not a list of posts";
+      if (!parsed.damage) {
+        outbox = std::move(parsed.value);
       } else {
         const auto aside = files_.moveDocumentAside(kLocalSocialOutboxFile);
-        log(std::string("Social network: ") + kLocalSocialOutboxFile + " was damaged and has been set aside" +
-            (aside ? " as " + *aside : std::string(" (it could not be moved)")) + ".");
+        log(std::string("Social network: ") + kLocalSocialOutboxFile + " was damaged (" + *parsed.damage +
+            ") and has been set aside" + (aside ? " as " + *aside : std::string(" (it could not be moved)")) +
+            ".");
       }
     }
     outbox.push_back({{"appId", appId_}, {"path", path}, {"method", method}, {"fields", fields}});
     // Invalid UTF-8 in a field cannot be written as JSON: replace it rather than lose the post.
     const std::string text = outbox.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (!files_.writeDocument(kLocalSocialOutboxFile, text)) return std::nullopt;
-    return outbox.size();
+    files_.writeDocument(kLocalSocialOutboxFile, text,
+                         [alive = std::weak_ptr<bool>(alive_), count = outbox.size(),
+                          stored = std::move(stored)](const WriteResult& r) {
+                           if (alive.expired()) return;
+                           stored(r.ok ? std::optional<std::size_t>(count) : std::nullopt);
+                         });
   }
 
   // Hands the event to the listener on the next frame.
@@ -121,6 +133,8 @@ class LocalSocialNetwork final : public SocialNetwork {
   std::string appId_;
   bool loggedIn_ = false;
   std::vector<Handle> pending_;
+  // Expires with this object: a write's outcome that arrives later is then dropped.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace

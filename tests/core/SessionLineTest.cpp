@@ -114,10 +114,13 @@ TEST(SessionLine, AnnouncedIdsAndLanguageRoundTrip) {
 }
 
 TEST(SessionLine, ContentThatIsNotBase64GivesDefaults) {
-  for (const char* content :
-       {"", "not base64!", "MDsw\n", "MDswOzA7MDswOzs7MTtqYWNrX3J1c3NlbGw7c2hhbmdoYWk7MTswO25pbA"}) {
+  for (const char* content : {"", "not base64!", "MDsw\n"}) {
     EXPECT_EQ(decodeSessionFile(content, kDefaults).record, defaults()) << content;
   }
+  // Missing padding is supplied.
+  EXPECT_EQ(decodeSessionFile("MDswOzA7MDswOzs7MTtqYWNrX3J1c3NlbGw7c2hhbmdoYWk7MTswO25pbA", kDefaults)
+                .record.launchesCounter,
+            1);
   EXPECT_EQ(decodeSessionFile(platform::base64Encode("3;0;0;0;1"), kDefaults).record.bestScore, 3);
 }
 
@@ -131,7 +134,7 @@ TEST(SessionLine, TrailingWhiteSpaceIsIgnored) {
     EXPECT_EQ(d.record.language, "de") << tail;
   }
   EXPECT_EQ(decodeSessionFile("\n", kDefaults).record, defaults());
-  EXPECT_EQ(decodeSessionFile("\n" + encoded, kDefaults).record, defaults());  // only trailing space is ignored
+  EXPECT_EQ(decodeSessionFile("\n" + encoded, kDefaults).record.selectedDog, "corgi");  // leading space too
 }
 
 TEST(SessionLine, FieldLinesForTheLog) {

@@ -116,5 +116,64 @@ TEST_F(SessionFile, WriteCutOffMidwayKeepsTheOldRecord) {
   EXPECT_EQ(Session::selectedDog, "boxer");
 }
 
+TEST_F(SessionFile, DamagedFilesAreKeptAsideAndWhatIsReadIsWrittenInTheNormalForm) {
+  const std::string line = "77;1;2;3;1;a1;;0;boxer;train;9;1;de";
+  const std::string good = platform::base64Encode(line);
+  ASSERT_TRUE(good.ends_with("="));  // a length that needs padding
+  struct Case {
+    const char* what;
+    std::string content;
+    std::string written;  // the decoded line written back at once
+    bool keptAside;
+  };
+  const Case cases[] = {
+      {"a byte outside the alphabet", good.substr(0, 8) + "*" + good.substr(8),
+       "0;0;0;0;0;;;1;jack_russell;shanghai;0;0;nil", true},
+      {"a wrapped line", good.substr(0, 10) + "\r\n" + good.substr(10, 10) + "\n " + good.substr(20) + "\n", line,
+       false},
+      {"missing padding", good.substr(0, good.find('=')), line, false},
+      {"a cut-off file", good.substr(0, 24), "77;1;2;3;1;a1;;0;b;shanghai;0;0;nil", true},
+      {"a cut-off group", good.substr(0, 25), "0;0;0;0;0;;;1;jack_russell;shanghai;0;0;nil", true},
+      {"fields that do not parse", platform::base64Encode("77;x;2;3;1;a1;;0;boxer;train;nine;1;de"),
+       "0;0;0;0;0;a1;;0;boxer;train;0;1;de", true},
+      {"too few fields", platform::base64Encode("77;1;2"), "0;0;0;0;0;;;1;jack_russell;shanghai;0;0;nil", true},
+      {"values out of range", platform::base64Encode("-5;1;2;3;1;a1;;0;box\ner;tra\rin;-3;1;d\ne"),
+       "0;1;2;3;1;a1;;0;boxer;train;0;1;de", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Session::reset();
+    std::filesystem::remove(driver.documentsDir() / ".session.dat.damaged");
+    writeFile(c.content);
+    vandrel::ScopedConsoleCapture console;
+    Session::initSession();
+    Session::storeSession();
+    EXPECT_EQ(platform::base64Decode(fileContent()), c.written);
+    const auto aside = vandrel::readWholeFile(driver.documentsDir() / ".session.dat.damaged").content;
+    if (c.keptAside) {
+      EXPECT_EQ(aside, c.content);
+      ASSERT_EQ(console.lines().size(), 1U);
+      EXPECT_TRUE(console.lines()[0].starts_with("Session file .session.dat could not be read ("))
+          << console.lines()[0];
+      EXPECT_TRUE(
+          console.lines()[0].ends_with("); moved aside to .session.dat.damaged; the fields that could "
+                                       "not be read took their defaults."))
+          << console.lines()[0];
+    } else {
+      EXPECT_FALSE(aside);
+      EXPECT_TRUE(console.lines().empty());
+    }
+  }
+}
+
+TEST_F(SessionFile, ADamagedFileNeverReplacesAnEarlierCopy) {
+  writeFile("first damage");
+  Session::initSession();
+  writeFile("second damage");
+  Session::initSession();
+  EXPECT_EQ(vandrel::readWholeFile(driver.documentsDir() / ".session.dat.damaged").content, "first damage");
+  EXPECT_EQ(vandrel::readWholeFile(driver.documentsDir() / ".session.dat.damaged-2").content, "second damage");
+}
+
 }  // namespace
 }  // namespace game

@@ -139,7 +139,8 @@ std::string item(const std::string& key, const std::string& value, const std::st
 TEST_F(Inventory, DamagedFilesAreSetAside) {
   const std::string good = fixture("petShopState.default.xml");
   // A 10 MB tag of letters without "=", the shape that made the parser quadratic.
-  const std::string huge = "<persistence rootTableID=\"T1\"><table " + std::string(10'000'000, 'x');
+  const std::string huge = "<persistence rootTableID=\"T1\"><table " +
+                           std::string(10'000'000, 'x');  // NOLINT(bugprone-string-constructor): meant
   const std::pair<const char*, std::string> cases[] = {
       {"cut off midway", good.substr(0, good.size() / 2)},
       {"not XML", "\x89PNG\r\n\x1a\n garbage"},
@@ -167,6 +168,57 @@ TEST_F(Inventory, DamagedFilesAreSetAside) {
     EXPECT_EQ(read(file()), good) << name;
   }
   AppController::setDebug(std::nullopt);
+}
+
+// Counts the bytes a real source gives.
+class CountingSource final : public platform::FileSource {
+ public:
+  CountingSource(std::unique_ptr<platform::FileSource> real, std::size_t& count)
+      : real_(std::move(real)), count_(count) {}
+  ssize_t read(char* buffer, std::size_t size) override {
+    const ssize_t n = real_->read(buffer, size);
+    if (n > 0) count_ += static_cast<std::size_t>(n);
+    return n;
+  }
+  std::optional<std::size_t> size() override { return real_->size(); }
+
+ private:
+  std::unique_ptr<platform::FileSource> real_;
+  std::size_t& count_;
+};
+
+TEST_F(Inventory, AFileFarAboveAnyInventoryIsMovedAsideUnread) {
+  const std::string good = fixture("petShopState.default.xml");
+  const std::string huge = good + std::string(platform::Files::kMaxDocumentBytes, ' ');
+  write(huge);
+  std::size_t bytesRead = 0;
+  driver.platform().files().setSourceFactory([&](const fs::path& p) -> std::unique_ptr<platform::FileSource> {
+    auto real = platform::openFileSource(p);
+    return real ? std::make_unique<CountingSource>(std::move(real), bytesRead) : nullptr;
+  });
+  PetShopState s;
+  s.loadPetShopState();
+  expectDefault(s);
+  EXPECT_EQ(bytesRead, 0u);
+  EXPECT_EQ(read(aside()), huge);
+  ASSERT_EQ(console.lines().size(), 1u);
+  EXPECT_NE(console.lines()[0].find("it is larger than 4 MB"), std::string::npos) << console.lines()[0];
+}
+
+// Well-formed, but its tree would cost many times the file: 100 000 empty tables of some 19 bytes each.
+TEST_F(Inventory, AnInventoryOfFarDenserElementsThanAnyIsMovedAside) {
+  const std::string good = fixture("petShopState.default.xml");
+  std::string extra;
+  for (int i = 0; i < 100'000; ++i) extra += "<table id=\"X" + std::to_string(i) + "\"/>";
+  const std::string crowded = std::string(good).insert(good.rfind("</persistence>"), extra);
+  ASSERT_LT(crowded.size(), platform::Files::kMaxDocumentBytes);
+  write(crowded);
+  PetShopState s;
+  s.loadPetShopState();
+  expectDefault(s);
+  EXPECT_EQ(read(aside()), crowded);
+  ASSERT_EQ(console.lines().size(), 1u);
+  EXPECT_NE(console.lines()[0].find("far denser than any inventory"), std::string::npos) << console.lines()[0];
 }
 
 TEST_F(Inventory, AFileMovedAsideNeverReplacesAnEarlierCopy) {

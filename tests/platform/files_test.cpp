@@ -6,11 +6,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <condition_variable>
 #include <fstream>
+#include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/console.hpp"
 #include "platform/contract_error.hpp"
+#include "platform/events.hpp"
+#include "platform/runtime.hpp"
+#include "support/headless_driver.hpp"
 #include "support/temp_dir.hpp"
 
 namespace platform {
@@ -188,10 +197,10 @@ TEST(Files, MovingAsideNeverReplacesAnEarlierCopy) {
     EXPECT_TRUE(files.moveDocumentAside(".petShopState.xml"));
   }
   EXPECT_EQ(files.moveDocumentAside(".petShopState.xml"), std::nullopt);  // nothing left to move
-  EXPECT_EQ(files.readDocument(".petShopState.xml.damaged"), "one");
-  EXPECT_EQ(files.readDocument(".petShopState.xml.damaged-2"), "two");
-  EXPECT_EQ(files.readDocument(".petShopState.xml.damaged-3"), "three");
-  EXPECT_EQ(files.readDocument(".petShopState.xml"), std::nullopt);
+  EXPECT_EQ(files.readDocument(".petShopState.xml.damaged").text(), "one");
+  EXPECT_EQ(files.readDocument(".petShopState.xml.damaged-2").text(), "two");
+  EXPECT_EQ(files.readDocument(".petShopState.xml.damaged-3").text(), "three");
+  EXPECT_EQ(files.readDocument(".petShopState.xml").text(), std::nullopt);
 }
 
 TEST(Files, DocumentNamesMustStayInsideTheFolder) {
@@ -234,8 +243,331 @@ TEST(Files, WriteDocumentCreatesTheFolder) {
   TempDir dir;
   const Files files(dir.path, dir.path / "new" / "docs");
   ASSERT_TRUE(files.writeDocument(".session.dat", "abc"));
-  EXPECT_EQ(files.readDocument(".session.dat"), std::optional<std::string>("abc"));
+  EXPECT_EQ(files.readDocument(".session.dat").text(), std::optional<std::string>("abc"));
   EXPECT_EQ(readPlain(dir.path / "new" / "docs" / ".session.dat"), "abc");
+}
+
+// What the files told: the error console's lines and the player's notices.
+struct Told {
+  std::vector<std::string> console;
+  std::vector<FileNotice> notices;
+  Console::Sink previous;
+  explicit Told(Files& files) {
+    previous = Console::instance().swapSink([this](std::string_view l) { console.emplace_back(l); });
+    files.setNoticeListener([this](FileNotice n) { notices.push_back(n); });
+  }
+  ~Told() { Console::instance().swapSink(std::move(previous)); }
+  Told(const Told&) = delete;
+  Told& operator=(const Told&) = delete;
+};
+
+// A source that opens but fails to read.
+class BrokenSource final : public FileSource {
+ public:
+  ssize_t read(char*, std::size_t) override {
+    errno = EIO;
+    return -1;
+  }
+  std::optional<std::size_t> size() override { return 10; }
+};
+
+// A disk that fills up after a few bytes.
+class FullDiskSink final : public FileSink {
+ public:
+  explicit FullDiskSink(std::unique_ptr<FileSink> real) : real_(std::move(real)) {}
+  bool write(std::string_view bytes) override {
+    real_->write(bytes.substr(0, 1));
+    errno = ENOSPC;
+    return false;
+  }
+  bool flush() override { return real_->flush(); }
+  bool sync() override { return real_->sync(); }
+  bool close() override { return real_->close(); }
+
+ private:
+  std::unique_ptr<FileSink> real_;
+};
+
+TEST(Files, AFileThatCannotBeReadIsToldAndNeverWrittenOver) {
+  struct Case {
+    const char* what;
+    std::function<void(Files&, const fs::path& file)> arrange;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"no read permission",
+       [](Files& f, const fs::path&) {
+         f.setSourceFactory([](const fs::path&) -> std::unique_ptr<FileSource> {
+           errno = EACCES;
+           return nullptr;
+         });
+       },
+       "Permission denied"},
+      {"a read error",
+       [](Files& f, const fs::path&) {
+         f.setSourceFactory(
+             [](const fs::path&) -> std::unique_ptr<FileSource> { return std::make_unique<BrokenSource>(); });
+       },
+       "Input/output error"},
+      {"a folder in the file's place",
+       [](Files&, const fs::path& file) {
+         fs::remove(file);
+         fs::create_directory(file);
+       },
+       "Is a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    Files files(dir.path, dir.path);
+    const fs::path file = dir.path / ".petShopState.xml";
+    writePlain(file, "4321 stars");
+    c.arrange(files, file);
+    const Told told(files);
+
+    const DocumentRead first = files.readDocument(".petShopState.xml");
+    EXPECT_EQ(first.status, DocumentRead::Status::Unreadable);
+    EXPECT_EQ(first.message, file.string() + ": " + c.reason);
+    (void)files.readDocument(".petShopState.xml");
+    EXPECT_FALSE(files.writeDocument(".petShopState.xml", "0 stars"));
+    files.setSourceFactory({});
+    if (fs::is_regular_file(file)) EXPECT_EQ(readPlain(file), "4321 stars");
+    EXPECT_EQ(told.console, (std::vector<std::string>{first.message, first.message}));
+    EXPECT_EQ(told.notices, std::vector<FileNotice>{FileNotice::CannotRead});  // once per run
+  }
+}
+
+TEST(Files, AMissingFileIsAFirstStartAndAHugeOneIsNotRead) {
+  TempDir dir;
+  Files files(dir.path, dir.path);
+  const Told told(files);
+  EXPECT_EQ(files.readDocument(".session.dat").status, DocumentRead::Status::Missing);
+  // Sparse: the size alone tells, nothing is read.
+  writePlain(dir.path / ".session.dat", "");
+  fs::resize_file(dir.path / ".session.dat", Files::kMaxDocumentBytes + 1);
+  const DocumentRead huge = files.readDocument(".session.dat");
+  EXPECT_EQ(huge.status, DocumentRead::Status::TooLarge);
+  EXPECT_TRUE(huge.content.empty());
+  fs::resize_file(dir.path / ".session.dat", Files::kMaxDocumentBytes);
+  EXPECT_EQ(files.readDocument(".session.dat").status, DocumentRead::Status::Read);
+  EXPECT_TRUE(files.writeDocument(".session.dat", "x"));  // neither was held
+  EXPECT_TRUE(told.console.empty());
+  EXPECT_TRUE(told.notices.empty());
+}
+
+TEST(Files, FailedWritesAreToldAndThePlayerOncePerFailingStretch) {
+  struct Case {
+    const char* what;
+    std::function<void(Files&, const fs::path& dir)> fail;
+    std::function<void(Files&, const fs::path& dir)> mend;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"a read-only folder",
+       [](Files& f, const fs::path&) {
+         f.setSinkFactory([](const fs::path&) -> std::unique_ptr<FileSink> {
+           errno = EROFS;
+           return nullptr;
+         });
+       },
+       [](Files& f, const fs::path&) { f.setSinkFactory({}); }, "Read-only file system"},
+      {"a full disk",
+       [](Files& f, const fs::path&) {
+         f.setSinkFactory([](const fs::path& p) -> std::unique_ptr<FileSink> {
+           return std::make_unique<FullDiskSink>(openFileSink(p));
+         });
+       },
+       [](Files& f, const fs::path&) { f.setSinkFactory({}); }, "No space left on device"},
+      {"a folder in the file's place",
+       [](Files&, const fs::path& dir) {
+         fs::remove(dir / ".session.dat");
+         fs::create_directories(dir / ".session.dat" / "inside");
+       },
+       [](Files&, const fs::path& dir) { fs::remove_all(dir / ".session.dat"); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    Files files(dir.path, dir.path);
+    const Told told(files);
+    ASSERT_TRUE(files.writeDocument(".session.dat", "old"));
+    c.fail(files, dir.path);
+    const WriteResult failed = files.writeDocument(".session.dat", "new");
+    EXPECT_FALSE(failed);
+    EXPECT_FALSE(files.writeDocument(".session.dat", "newer"));
+    const std::string prefix = (dir.path / ".session.dat").string() + ": ";
+    ASSERT_EQ(told.console.size(), 2U);
+    EXPECT_EQ(told.console[0], failed.message);
+    EXPECT_TRUE(failed.message.starts_with(prefix)) << failed.message;
+    if (!c.reason.empty()) EXPECT_EQ(failed.message, prefix + c.reason);
+    if (fs::is_regular_file(dir.path / ".session.dat")) EXPECT_EQ(readPlain(dir.path / ".session.dat"), "old");
+    EXPECT_EQ(told.notices, std::vector<FileNotice>{FileNotice::CannotSave});
+    // Told again only after a write succeeded in between.
+    c.mend(files, dir.path);
+    ASSERT_TRUE(files.writeDocument(".session.dat", "mended"));
+    c.fail(files, dir.path);
+    EXPECT_FALSE(files.writeDocument(".session.dat", "again"));
+    EXPECT_EQ(told.notices, (std::vector<FileNotice>{FileNotice::CannotSave, FileNotice::CannotSave}));
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{".session.dat"}));
+  }
+}
+
+TEST(Files, NoticesGivenBeforeAListenerWaitForIt) {
+  TempDir dir;
+  Files files(dir.path, dir.path);
+  files.setSinkFactory([](const fs::path&) -> std::unique_ptr<FileSink> { return nullptr; });
+  const auto previous = Console::instance().swapSink([](std::string_view) {});
+  EXPECT_FALSE(files.writeDocument(".session.dat", "x"));
+  Console::instance().swapSink(previous);
+  std::vector<FileNotice> notices;
+  files.setNoticeListener([&](FileNotice n) { notices.push_back(n); });
+  EXPECT_EQ(notices, std::vector<FileNotice>{FileNotice::CannotSave});
+}
+
+// A sink whose writes wait for the gate to open, recording the thread and the bytes.
+struct Gate {
+  std::mutex mutex;
+  std::condition_variable opened;
+  bool open = false;
+  std::vector<std::string> written;
+  std::vector<std::thread::id> threads;
+  void release() {
+    {
+      const std::scoped_lock lock(mutex);
+      open = true;
+    }
+    opened.notify_all();
+  }
+};
+
+class GatedSink final : public FileSink {
+ public:
+  GatedSink(std::unique_ptr<FileSink> real, Gate& gate) : real_(std::move(real)), gate_(gate) {}
+  bool write(std::string_view bytes) override {
+    std::unique_lock lock(gate_.mutex);
+    gate_.opened.wait(lock, [this] { return gate_.open; });
+    gate_.written.emplace_back(bytes);
+    gate_.threads.push_back(std::this_thread::get_id());
+    return real_->write(bytes);
+  }
+  bool flush() override { return real_->flush(); }
+  bool sync() override { return real_->sync(); }
+  bool close() override { return real_->close(); }
+
+ private:
+  std::unique_ptr<FileSink> real_;
+  Gate& gate_;
+};
+
+FileSinkFactory gated(Gate& gate) {
+  return [&gate](const fs::path& p) -> std::unique_ptr<FileSink> {
+    return std::make_unique<GatedSink>(openFileSink(p), gate);
+  };
+}
+
+TEST(Files, TheWriterWritesInOrderOffTheCallingThread) {
+  TempDir dir;
+  Gate gate;
+  Files files(dir.path, dir.path);
+  files.setSinkFactory(gated(gate));
+  files.startWriter();
+  std::vector<std::string> done;
+  // The gate is shut: each call returns at once, the bytes handed over.
+  for (const char* bytes : {"1", "2", "3"}) {
+    const WriteResult r = files.writeDocument(
+        ".session.dat", bytes, [&done, bytes](const WriteResult& w) { done.push_back(w.ok ? bytes : "failed"); });
+    EXPECT_TRUE(r.queued);
+  }
+  EXPECT_EQ(files.readDocument(".session.dat").text(), "3");  // the newest bytes handed over
+  EXPECT_TRUE(done.empty());
+  gate.release();
+  files.waitUntilWritten();
+  EXPECT_EQ(done, (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(gate.written, (std::vector<std::string>{"1", "2", "3"}));
+  for (const auto id : gate.threads) EXPECT_NE(id, std::this_thread::get_id());
+  EXPECT_EQ(readPlain(dir.path / ".session.dat"), "3");
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{".session.dat"}));
+}
+
+TEST(Files, TheWritersFailuresAreToldOnTheFrameThread) {
+  TempDir dir;
+  Files files(dir.path, dir.path);
+  files.setSinkFactory([](const fs::path&) -> std::unique_ptr<FileSink> {
+    errno = ENOSPC;
+    return nullptr;
+  });
+  files.startWriter();
+  std::vector<std::thread::id> toldOn;
+  const Told told(files);
+  files.setNoticeListener([&](FileNotice) { toldOn.push_back(std::this_thread::get_id()); });
+  files.writeDocument(".petShopState.xml", "x");
+  files.waitUntilWritten();
+  EXPECT_EQ(told.console,
+            std::vector<std::string>{(dir.path / ".petShopState.xml").string() + ": No space left on device"});
+  EXPECT_EQ(toldOn, std::vector<std::thread::id>{std::this_thread::get_id()});
+}
+
+TEST(WriteFileAtomic, ALinkIsReplacedByARegularFileOfTheUsualMode) {
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  struct Case {
+    const char* what;
+    std::function<fs::path(const fs::path& dir)> makeTarget;  // the link's target
+  };
+  const Case cases[] = {
+      {"a sticky world-writable folder",
+       [](const fs::path& d) {
+         fs::create_directory(d / "shared");
+         ::chmod((d / "shared").c_str(), 01777);
+         return d / "shared";
+       }},
+      {"a private file",
+       [](const fs::path& d) {
+         writePlain(d / "private", "p");
+         ::chmod((d / "private").c_str(), 0600);
+         return d / "private";
+       }},
+      {"nothing", [](const fs::path& d) { return d / "gone"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const fs::path target = c.makeTarget(dir.path);
+    const fs::file_status before = fs::symlink_status(target);
+    fs::create_symlink(target, dir.path / ".session.dat");
+    ASSERT_TRUE(writeFileAtomic(dir.path / ".session.dat", "abc"));
+    const fs::file_status after = fs::symlink_status(dir.path / ".session.dat");
+    EXPECT_TRUE(fs::is_regular_file(after));
+    EXPECT_EQ(static_cast<mode_t>(after.permissions()), 0644 & ~mask);
+    EXPECT_EQ(readPlain(dir.path / ".session.dat"), "abc");
+    EXPECT_EQ(fs::symlink_status(target).permissions(), before.permissions());  // the target is untouched
+  }
+}
+
+TEST(Files, SuspendAndExitWaitUntilWhatWasAskedIsOnDisk) {
+  for (const bool exit : {false, true}) {
+    SCOPED_TRACE(exit ? "exit" : "suspend");
+    testsupport::HeadlessDriver driver;
+    Files& files = driver.platform().files();
+    Gate gate;
+    files.setSinkFactory(gated(gate));
+    files.startWriter();
+    // The game's own listener asks for the write; the gate opens only then.
+    const Handle listening = driver.platform().runtime().addSystemListener([&](const SystemEvent&) {
+      files.writeDocument(".session.dat", "asked");
+      gate.release();
+    });
+    std::vector<bool> done;
+    files.writeDocument(".petShopState.xml", "earlier", [&](const WriteResult& r) { done.push_back(r.ok); });
+    if (exit) {
+      driver.exitApp();
+    } else {
+      driver.suspend();
+    }
+    EXPECT_EQ(done, std::vector<bool>{true});  // told before the event returned, not a frame later
+    EXPECT_EQ(readPlain(driver.documentsDir() / ".petShopState.xml"), "earlier");
+    EXPECT_EQ(readPlain(driver.documentsDir() / ".session.dat"), "asked");
+  }
 }
 
 }  // namespace

@@ -167,6 +167,19 @@ TEST_F(LocalGameNetworkTest, DamagedFileIsSetAsideAndUnsavableChangesAreReported
   EXPECT_NE(log[0].find("could not be saved"), std::string::npos) << log[0];
 }
 
+TEST_F(LocalGameNetworkTest, RecordsNestedFarTooDeepAreSetAside) {
+  fs::create_directories(root / "docs");
+  const std::string deep =
+      R"({"achievements": )" + std::string(100'000, '[') + std::string(100'000, ']') + R"(, "leaderboards": {}})";
+  std::ofstream(files.documentsPath(kLocalGameNetworkFile)) << deep;
+  auto network = make();
+  initialise(*network);
+  EXPECT_NE(logText().find("is damaged (it nests 100001 deep"), std::string::npos) << logText();
+  EXPECT_EQ(files.readFile(root / "docs" / (std::string(kLocalGameNetworkFile) + ".damaged")), deep);
+  network->unlockAchievement("x");
+  EXPECT_EQ(saved()["achievements"], nlohmann::json({"x"}));
+}
+
 TEST_F(LocalGameNetworkTest, DashboardShowsTheRecordsModallyUntilClosed) {
   auto network = make();
   network->showDashboard();

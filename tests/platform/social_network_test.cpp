@@ -147,6 +147,20 @@ TEST_F(SocialNetworkTest, DamagedOutboxIsSetAsideAndANewOneStarted) {
   EXPECT_EQ(aside(".damaged-2"), std::optional<std::string>("[ cut"));
 }
 
+TEST_F(SocialNetworkTest, AnOutboxNestedFarTooDeepIsSetAsideAndThePostStored) {
+  fs::create_directories(root / "docs");
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  std::ofstream(files.documentsPath(kLocalSocialOutboxFile)) << deep;
+  auto network = make(files);
+  network->login("app", {}, listener());
+  network->request("me/feed", "POST", kPost);
+  frame();
+  ASSERT_FALSE(events.empty());
+  EXPECT_FALSE(events.back().isError) << events.back().response;
+  EXPECT_EQ(outbox().size(), 1u);
+  EXPECT_EQ(files.readFile(root / "docs" / (std::string(kLocalSocialOutboxFile) + ".damaged")), deep);
+}
+
 TEST_F(SocialNetworkTest, ListenerMayRetryAndDestroyedServiceDeliversNothing) {
   auto network = make(files);
   int logins = 0;
