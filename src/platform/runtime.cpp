@@ -20,7 +20,7 @@ struct TouchState {
   double x = 0, y = 0;  // last position
   // The object the touch was last delivered to through the focus; `held` tells an empty pointer from one
   // whose object has died.
-  std::weak_ptr<DisplayObject> holder;
+  std::weak_ptr<DisplayObject> holder{};
   bool held = false;
   bool orphaned = false;  // its holder was detached or destroyed: the rest of the touch goes nowhere
 };

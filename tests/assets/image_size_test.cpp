@@ -73,7 +73,9 @@ TEST(ImageSize, ReadsPngAndEveryKindOfJpegFrame) {
   for (const auto& c : cases) {
     const auto size = imageSize(c.bytes);
     ASSERT_EQ(size.has_value(), c.size.has_value()) << c.what;
-    if (size) EXPECT_EQ(*size, *c.size) << c.what;
+    if (size) {
+      EXPECT_EQ(*size, *c.size) << c.what;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,24 @@ TEST_F(Sound, AnEffectWithNoFreeChannelTouchesNoVolumeAndDogSoundsNeedADog) {
   SoundController::playSound("tap");
   EXPECT_DOUBLE_EQ(audio().getVolume(0), 0.5);
   EXPECT_DOUBLE_EQ(audio().getVolume(2), 0.3);
+}
+
+TEST_F(Sound, TheRandomPickReachesEveryChimeAndEveryBarkOfAThreeBarkDog) {
+  SoundController::init();
+  SoundController::loadDogSpecificSounds(
+      dog("three", {"sound/b1.mp3", "sound/b2.mp3", "sound/b3.mp3"}, "sound/death.mp3"));
+  driver.audioDevice().setDefaultDuration(1);
+  for (int i = 0; i < 200; ++i) {
+    SoundController::star();
+    SoundController::bark();
+    driver.tick();  // each sound has ended before the next pair
+  }
+  std::set<std::string> heard;
+  for (const auto& c : driver.audioDevice().calls("play")) heard.insert(c.path);
+  std::set<std::string> expected;
+  for (int i = 1; i <= 8; ++i) expected.insert(res("sound/chimes" + std::to_string(i) + ".mp3"));
+  for (const char* b : {"sound/b1.mp3", "sound/b2.mp3", "sound/b3.mp3"}) expected.insert(res(b));
+  EXPECT_EQ(heard, expected);
 }
 
 TEST_F(Sound, DogSoundsAreLoadedOncePerDogAndReleasedForTheNext) {

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "RecordingRunServices.hpp"
 #include "ScriptedJumper.hpp"
@@ -47,6 +49,29 @@ inline void putBarrierTrack(platform::Platform& p) {
   config["flatTrack"] = chunk;
   config["tracks"] = nlohmann::json::array({chunk});
   p.data().put("tracks.fixture", config);
+}
+
+// A track of the shipped medieval objects: `flat` is the flat chunk's placements, `tracks` the chunks the random
+// and custom modes choose from (each {id, placements}; a single placement may stand alone); every chunk runs
+// from level 90 to 90.
+inline void putTrack(platform::Platform& p, const nlohmann::json& flat,
+                     const std::vector<std::pair<int, nlohmann::json>>& tracks) {
+  nlohmann::json config = p.data().require("tracks.medieval");
+  auto chunk = [](int id, const nlohmann::json& objects) {
+    return nlohmann::json{{"id", id},
+                          {"difficulty", 0},
+                          {"startPlatformLevel", 90},
+                          {"endPlatformLevel", 90},
+                          {"objects", objects.is_array() ? objects : nlohmann::json::array({objects})}};
+  };
+  config["flatTrack"] = chunk(1, flat);
+  config["tracks"] = nlohmann::json::array();
+  for (const auto& [id, objects] : tracks) config["tracks"].push_back(chunk(id, objects));
+  p.data().put("tracks.fixture", config);
+}
+
+inline nlohmann::json placed(const std::string& object, double x, double y) {
+  return {{"object", object}, {"x", x}, {"y", y}};
 }
 
 class RunHarness {
@@ -107,5 +132,12 @@ class RunHarness {
   std::shared_ptr<GameEngine> engine;
   std::vector<GameOver> gameOvers;
 };
+
+// Ground only: the flat chunk is one long platform, the random one a short platform, so that every object's
+// width tells the chunk that laid it.
+inline void putPlainTrack(RunHarness& run) {
+  putTrack(run.driver.platform(), {placed("platform6", 0, 90)}, {{2, {placed("platform3", 0, 90)}}});
+  run.theme.trackConfig = "tracks.fixture";
+}
 
 }  // namespace game::testing

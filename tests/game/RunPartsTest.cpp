@@ -12,6 +12,7 @@
 #include "game/TrackLoader.hpp"
 #include "game/UserInputController.hpp"
 #include "platform/contract_error.hpp"
+#include "platform/image.hpp"
 #include "platform/runtime.hpp"
 
 namespace game::testing {
@@ -63,7 +64,9 @@ TEST(CollisionDetector, EdgesDoNotCollideAndOnlyPlatformsHaveASide) {
     recorder.records.clear();
     detector.detect(engine.dog(), dogBox, ColliderType::BODY_COLLIDER, **object, c.box, c.type, 3, -3);
     ASSERT_EQ(recorder.records.size(), c.reported ? 1u : 0u);
-    if (c.reported) EXPECT_EQ(recorder.records[0].side, c.side);
+    if (c.reported) {
+      EXPECT_EQ(recorder.records[0].side, c.side);
+    }
   }
 }
 
@@ -136,14 +139,33 @@ TEST(DogControls, HoldBoostsUntilSixtyUpAndABufferedJumpNeedsTheTouchStillDown) 
   ASSERT_TRUE(run.driver.runUntil([&] { return run.services.count("bark") == 3; }, 600)) << "buffered jump";
 }
 
-TEST(TrackLaying, TwoFlatChunksFirstThenFourAfterAHitAndSignsEveryFiftyMetres) {
+// The chunks a relay laid: the queued objects' spans in order, which all come from the relay.
+void expectFlatRelay(RunHarness& run, int chunks) {
+  Track& track = run.engine->track();
+  const double from = -track.position;
+  // The restart's own frame may have scrolled one step since the relay.
+  EXPECT_NEAR(track.generationEnd() - from, chunks * 330.0, 0.3 * 30) << chunks << " flat chunks";
+  std::vector<double> widths;
+  auto next = track.getObjectQueue().iterator();
+  while (auto o = next()) widths.push_back((*o)->collisionRect.width);
+  EXPECT_EQ(widths, std::vector<double>(static_cast<std::size_t>(chunks), 330.0)) << "flat chunks only";
+}
+
+TEST(TrackLaying, TwoFlatChunksFirstThenFourAfterAHit) {
   RunHarness run;
+  nlohmann::json withBarrier = {placed("platform3", 0, 90), placed("barrier2", 80, 90)};
+  putTrack(run.driver.platform(), {placed("platform6", 0, 90)}, {{2, withBarrier}});
+  run.theme.trackConfig = "tracks.fixture";
   GameEngine& engine = run.begin();
   run.driver.tick();
   EXPECT_EQ(engine.track().generationEnd(), 660) << "two flat chunks of 330";
   EXPECT_EQ(engine.track().getObjectQueue().size(), 2u);
-  engine.track().regenerate();
-  EXPECT_NEAR(engine.track().generationEnd(), -engine.track().position + 1320, 1e-9);
+  run.driver.tap(240, 200);
+  // No jumps: the first barrier the random chunks bring costs a life.
+  ASSERT_TRUE(run.driver.runUntil([&] { return run.services.count("death") == 1; }, 60 * 60));
+  ASSERT_TRUE(run.driver.runUntil([&] { return !engine.paused(); }, 3 * 60));
+  expectFlatRelay(run, 4);
+  EXPECT_EQ(engine.track().trackMode(), TrackMode::RANDOM_GENERATED) << "random chunks again after the relay";
 }
 
 TEST(Statistics, EachPartIsHandedOverOnce) {
@@ -236,6 +258,119 @@ TEST(TopPanelWidgets, ScoreTeleportsAndHearts) {
   EXPECT_EQ(lives.getLifeCount(), 0) << "never below zero";
 }
 
+TEST(DogControls, AHitsResetPutsTheFeetAtTheStartHeightNotWhereTheRunBegan) {
+  RunHarness run;
+  putBarrierTrack(run.driver.platform());
+  run.theme.trackConfig = "tracks.fixture";
+  GameEngine& engine = run.begin();
+  EXPECT_EQ(engine.dog().boundsRect.y, 156) << "the record's boxes turned over";
+  ASSERT_TRUE(run.driver.runUntil([&] { return run.services.count("death") == 1; }, 60 * 20));
+  ASSERT_TRUE(run.driver.runUntil([&] { return !engine.paused(); }, 3 * 60));
+  // The restart's frame may have let it sink by one step's fall.
+  EXPECT_NEAR(engine.dog().boundsRect.y, 200, 0.1);
+  EXPECT_NEAR(engine.dog().collisionRect.y - engine.dog().boundsRect.y, 21, 1e-9);
+}
+
+std::shared_ptr<platform::Image> imageLike(const testsupport::HeadlessDriver& driver, const std::string& part) {
+  const auto all = driver.findAll([&](const platform::DisplayObject& o) {
+    const auto* image = dynamic_cast<const platform::Image*>(&o);
+    return image != nullptr && image->path().find(part) != std::string::npos;
+  });
+  return all.empty() ? nullptr : std::static_pointer_cast<platform::Image>(all.front());
+}
+
+TEST(RunPictures, TheHintPulsesAtTheTopCentreAndFadesOutAfterItsCycleOnceTouched) {
+  RunHarness run;
+  run.begin();
+  const auto hint = imageLike(run.driver, "TouchToJump");
+  ASSERT_NE(hint, nullptr);
+  const auto centre = testsupport::HeadlessDriver::centreOf(*hint);
+  EXPECT_NEAR(centre.x, 240, 0.5);
+  EXPECT_NEAR(centre.y, 320 * 0.28, 0.5);
+  // One cycle: down to 0.2 in 350 ms, back to 1 in 350 ms.
+  double lowest = 1;
+  std::int64_t lowestAt = 0;
+  for (int f = 1; f <= 42; ++f) {
+    run.driver.tick();
+    if (hint->alpha() < lowest) {
+      lowest = hint->alpha();
+      lowestAt = run.driver.clock().frame();
+    }
+  }
+  EXPECT_NEAR(lowest, 0.2, 1e-6);
+  EXPECT_NEAR(static_cast<double>(lowestAt), 21, 1);
+  EXPECT_NEAR(hint->alpha(), 1, 1e-6) << "back at full at 700 ms";
+  // Touched during the next fade down: that fade and the way back up still run, then 380 ms to nothing.
+  run.driver.runFrames(8);
+  run.driver.tap(240, 200);
+  ASSERT_TRUE(run.driver.runUntil([&] { return run.driver.clock().frame() >= 84; }));
+  EXPECT_NEAR(hint->alpha(), 1, 1e-6);
+  EXPECT_TRUE(run.engine->scene().hintShown());
+  ASSERT_TRUE(run.driver.runUntil([&] { return !run.engine->scene().hintShown(); }, 60));
+  EXPECT_NEAR(static_cast<double>(run.driver.clock().frame()), 84 + 380 / (1000.0 / 60), 2);
+  EXPECT_EQ(hint->parent(), nullptr);
+}
+
+TEST(RunPictures, TheNearRowMovesAtElevenHundredthsOfTheTracksScroll) {
+  RunHarness run;
+  run.begin();
+  std::string stem = run.theme.foreground.substr(run.theme.foreground.rfind('/') + 1);
+  stem = stem.substr(0, stem.find('.'));
+  const auto first = imageLike(run.driver, stem);
+  ASSERT_NE(first, nullptr);
+  const double x0 = first->x(), position0 = run.engine->track().position;
+  run.driver.runFrames(30);
+  const double scrolled = run.engine->track().position - position0;
+  ASSERT_LT(scrolled, -50);
+  EXPECT_NEAR(first->x() - x0, 0.11 * scrolled, 1e-6);
+}
+
+// The heart's shown and hidden stretches, in frames, from now until it leaves the row or `frames` have run.
+std::vector<int> blinkRuns(RunHarness& run, const std::shared_ptr<platform::DisplayObject>& heart, int frames) {
+  std::vector<int> runs;
+  bool shown = true;
+  int length = 0;
+  for (int f = 0; f < frames && heart->parent() != nullptr; ++f) {
+    run.driver.tick();
+    if (heart->isVisible() == shown) {
+      ++length;
+      continue;
+    }
+    runs.push_back(length);
+    shown = heart->isVisible();
+    length = 1;
+  }
+  runs.push_back(length);
+  return runs;
+}
+
+TEST(TopPanelWidgets, ALostHeartBlinksThreeTimesBeforeItGoesAndAGainedOneTwice) {
+  RunHarness run;
+  GameEngine& engine = run.begin();
+  LifeCounter& lives = engine.topPanel().getLifeCounter();
+  const auto& hearts = lives.group()->children();
+  ASSERT_EQ(hearts.size(), 3u);
+  const auto last = hearts.back();
+  lives.decrementWithAnimation();
+  // Shown until the first timer, then 150 ms hidden and 150 ms shown, three times; then it is gone.
+  const std::vector<int> lost = blinkRuns(run, last, 120);
+  EXPECT_EQ(last->parent(), nullptr);
+  ASSERT_EQ(lost.size(), 7u) << "three blinks";
+  for (std::size_t i = 1; i < lost.size(); ++i) EXPECT_NEAR(lost[i], 9, 1) << "stretch " << i;
+  EXPECT_EQ(hearts.size(), 2u);
+
+  lives.incrementWithAnimation();
+  ASSERT_EQ(hearts.size(), 3u);
+  const auto gained = hearts.back();
+  const std::vector<int> blinks = blinkRuns(run, gained, 60);
+  EXPECT_TRUE(gained->isVisible());
+  // 150 ms hidden, 100 ms shown, twice, then shown for good.
+  ASSERT_EQ(blinks.size(), 5u) << "two blinks";
+  EXPECT_NEAR(blinks[1], 9, 1);
+  EXPECT_NEAR(blinks[2], 6, 1);
+  EXPECT_NEAR(blinks[3], 9, 1);
+}
+
 TEST(TeleportHelp, PausesARunningRunAndItsCloseResumesIt) {
   RunHarness run;
   GameEngine& engine = run.begin();
@@ -252,6 +387,7 @@ TEST(TeleportHelp, PausesARunningRunAndItsCloseResumesIt) {
 
 TEST(Teleport, FlashesAndRelaysTwoFlatChunksWhileStockLasts) {
   RunHarness run;
+  putPlainTrack(run);
   run.services.inventory.setConsumableCount({"teleports", 1});
   GameEngine& engine = run.begin();
   run.driver.runFrames(60);
@@ -264,6 +400,7 @@ TEST(Teleport, FlashesAndRelaysTwoFlatChunksWhileStockLasts) {
   EXPECT_EQ(engine.topPanel().getTeleportCounter().getTeleports(), 0);
   EXPECT_TRUE(engine.paused());
   ASSERT_TRUE(run.driver.runUntil([&] { return !engine.paused(); }, 60));
+  expectFlatRelay(run, 2);
   run.driver.runFrames(10);
   run.driver.swipe({100, 200}, {300, 200}, 100);
   EXPECT_EQ(run.services.count("teleport"), 1) << "no teleport left";

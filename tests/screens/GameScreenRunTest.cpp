@@ -93,9 +93,12 @@ TEST_F(RunThroughScreens, EnoughStarsPayForOneMoreHeartAndTheNextGameOverCostsMo
   const double timeAfterFirst = storedSession().totalGameplayTime;
   ASSERT_TRUE(app.press("ressurect"));
   ASSERT_NE(app.shown("play"), nullptr) << "the offer for the price";
+  Session::launchesCounter += 1;  // in memory only, which a write of the session record would store
+  const std::string sessionBefore = app.file(std::string(Session::kSessionFileName));
   ASSERT_TRUE(app.press("play"));
   EXPECT_EQ(AppController::petShopState->getStars(), 100);
   EXPECT_EQ(app.storedStars(), 100) << "the price is written";
+  EXPECT_EQ(app.file(std::string(Session::kSessionFileName)), sessionBefore) << "paying writes only the inventory";
 
   // The run goes on with one heart; the jumper keeps the dog over the barriers until the heart has come back.
   auto& engine = *screen->engine();
@@ -129,8 +132,14 @@ TEST_F(RunThroughScreens, PausePlayAgainBuildsAFreshRunAndPauseMenuLeaves) {
   AppController::petShopState->storePetShopState();
   auto first = startRun();
   app.driver->runFrames(30);
+  // Changes in memory only, which any write would put into the files.
+  Session::launchesCounter += 1;
+  AppController::petShopState->setStars(41);
+  const auto files = app.playerFiles();
   ASSERT_TRUE(app.press("pause"));
   EXPECT_TRUE(first->engine()->paused());
+  EXPECT_EQ(app.playerFiles(), files) << "a pause credits the stars in memory and writes nothing";
+  AppController::petShopState->setStars(40);
   EXPECT_EQ(app.logged("Game paused."), 1);
   ASSERT_NE(app.shown("resume"), nullptr);
 
@@ -144,9 +153,12 @@ TEST_F(RunThroughScreens, PausePlayAgainBuildsAFreshRunAndPauseMenuLeaves) {
   app.driver->runFrames(4);
   EXPECT_FALSE(second->engine()->paused());
 
+  Session::launchesCounter += 1;
+  const auto beforeResume = app.playerFiles();
   ASSERT_TRUE(app.press("pause"));
   ASSERT_TRUE(app.press("resume"));
   EXPECT_FALSE(second->engine()->paused());
+  EXPECT_EQ(app.playerFiles(), beforeResume);
   ASSERT_TRUE(app.press("pause"));
   ASSERT_TRUE(app.press("menu"));
   EXPECT_NE(app.current<MenuScreen>(), nullptr);

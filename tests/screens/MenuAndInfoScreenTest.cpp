@@ -113,6 +113,10 @@ TEST(Menu, EachButtonLeadsWhereItSaysWithTheTapSoundWhereItHasOne) {
 TEST(Menu, ToolsDoneRebuildsTheMenuAndTheBackKeyDoesNot) {
   ScreenTestApp app;
   auto menu = app.current<MenuScreen>();
+  // Changes in memory only, which any write would put into the files.
+  Session::launchesCounter += 1;
+  AppController::petShopState->addStars(7);
+  const auto files = app.playerFiles();
   ASSERT_TRUE(app.press("tools"));
   ASSERT_NE(app.shown("done"), nullptr);
   EXPECT_TRUE(app.driver->back());
@@ -120,8 +124,12 @@ TEST(Menu, ToolsDoneRebuildsTheMenuAndTheBackKeyDoesNot) {
   EXPECT_EQ(app.current<MenuScreen>(), menu);
 
   ASSERT_TRUE(app.press("tools"));
+  EXPECT_EQ(app.playerFiles(), files) << "opening and leaving the tools writes nothing";
   ASSERT_TRUE(app.press("de"));
+  const auto chosen = app.playerFiles();
+  EXPECT_NE(chosen.first, files.first) << "the language is stored when chosen";
   ASSERT_TRUE(app.press("done"));
+  EXPECT_EQ(app.playerFiles(), chosen) << "done writes nothing more";
   auto rebuilt = app.current<MenuScreen>();
   // The new menu's pictures are the language chosen meanwhile.
   const auto play = std::dynamic_pointer_cast<vandrel::ui::Button>(app.shown("play"));
@@ -184,8 +192,12 @@ TEST(InfoScreen, CornersArePlacedByTheScreenOrigin) {
     const double ox = app.driver->platform().metrics().screenOriginX;
     const double oy = app.driver->platform().metrics().screenOriginY;
     EXPECT_EQ(oy, 0) << width;
-    if (width == 960) EXPECT_EQ(ox, 0);
-    if (width == 1136) EXPECT_LT(ox, -20);
+    if (width == 960) {
+      EXPECT_EQ(ox, 0);
+    }
+    if (width == 1136) {
+      EXPECT_LT(ox, -20);
+    }
     const auto headline = app.shown("headline")->contentBounds();
     EXPECT_NEAR(headline->xMin, 5 + 0.75 * ox, 1e-9) << width;
     EXPECT_NEAR(headline->yMin, 10 + oy, 1e-9) << width;

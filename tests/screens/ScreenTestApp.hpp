@@ -8,6 +8,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 #include "core/AppController.hpp"
 #include "core/Session.hpp"
@@ -88,9 +89,10 @@ class ScreenTestApp {
   [[nodiscard]] int logged(const std::string& line) const {
     return static_cast<int>(std::count(log.begin(), log.end(), "> " + line));
   }
-  [[nodiscard]] std::string file(const std::string& name) const {
-    std::ifstream in(driver->documentsDir() / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+  [[nodiscard]] std::string file(const std::string& name) const { return driver->readDocument(name); }
+  // Both player files as they stand: the session record, then the inventory.
+  [[nodiscard]] std::pair<std::string, std::string> playerFiles() const {
+    return {file(std::string(Session::kSessionFileName)), file(std::string(kPetShopStateFileName))};
   }
   // The stars the inventory file holds.
   [[nodiscard]] int storedStars() const {

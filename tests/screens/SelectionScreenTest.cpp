@@ -10,6 +10,7 @@
 
 #include "core/AppController.hpp"
 #include "core/Session.hpp"
+#include "core/SessionLine.hpp"
 #include "gui/Selector.hpp"
 #include "petShop/PetShop.hpp"
 #include "petShop/PetShopState.hpp"
@@ -39,11 +40,15 @@ class SelectionScreenTest : public ::testing::Test {
     logging = AppController::addLogListener([this](std::string_view line) { logLines.emplace_back(line); });
     driver.runFrames(2);
   }
+
+ public:
   ~SelectionScreenTest() override {
     AppController::reset();
     AppController::setDebug(std::nullopt);
     Session::language.reset();
   }
+
+ protected:
   template <class S = SelectionScreen>
   std::shared_ptr<S> current() {
     return std::dynamic_pointer_cast<S>(AppController::screenController->currentScreen());
@@ -153,7 +158,9 @@ TEST_F(SelectionScreenTest, TheWaysBackOpenTheirFixedScreens) {
     if (c.key) {
       EXPECT_TRUE(driver.back()) << c.what;
       // The menu does not listen to the key.
-      if (c.opens != ScreenName::MenuScreen) EXPECT_TRUE(driver.backUpConsumed()) << c.what;
+      if (c.opens != ScreenName::MenuScreen) {
+        EXPECT_TRUE(driver.backUpConsumed()) << c.what;
+      }
     } else {
       ASSERT_TRUE(driver.tap(*current()->backButton())) << c.what;
     }
@@ -175,6 +182,9 @@ TEST_F(SelectionScreenTest, TheThemeSelectionsWayBackStartsAtTheStoredDog) {
   driver.runFrames(1);
   ASSERT_EQ(shownName(), ScreenName::SelectThemeScreen);
   EXPECT_EQ(Session::selectedDog, "border_collie");
+  EXPECT_EQ(decodeSessionFile(driver.readDocument(std::string(Session::kSessionFileName)), {}).record.selectedDog,
+            "border_collie")
+      << "the choice is written";
   ASSERT_TRUE(driver.tap(*current()->backButton()));
   driver.runFrames(1);
   EXPECT_EQ(current()->selector()->getCurrentItemIndex(), 3);

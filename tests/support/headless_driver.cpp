@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 
@@ -266,6 +267,11 @@ std::vector<std::shared_ptr<platform::Image>> HeadlessDriver::images(const std::
     out.push_back(std::static_pointer_cast<platform::Image>(o));
   }
   return out;
+}
+
+std::string HeadlessDriver::readDocument(const std::string& name) const {
+  std::ifstream in(documentsDir_ / name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 std::shared_ptr<platform::Image> HeadlessDriver::findImage(const std::string& path) const {

@@ -37,7 +37,7 @@ struct DriverOptions {
   // over the temporary documents folder.
   bool recordingServices = true;
   // Files copied into the documents folder before the platform starts (name → content).
-  std::vector<std::pair<std::string, std::string>> documents;
+  std::vector<std::pair<std::string, std::string>> documents{};
   // A real window's renderer and text measurer (window tests); none: nothing is drawn, fixed text metrics.
   std::function<std::unique_ptr<platform::RenderBackend>()> makeRenderer{};
   std::function<std::unique_ptr<platform::TextMeasurer>()> makeTextMeasurer{};
@@ -59,6 +59,9 @@ class HeadlessDriver final {
   platform::RecordingSocialNetwork* socialNetwork() { return socialNetwork_; }
   [[nodiscard]] const std::filesystem::path& documentsDir() const { return documentsDir_; }
   [[nodiscard]] double now() const;
+  // The player's file `name` in the documents folder as it stands ("" when absent). Tests read the player's files
+  // through this, so that it is the one place that learns to wait for writes still under way.
+  [[nodiscard]] std::string readDocument(const std::string& name) const;
 
   // One frame: the clock moves on by one frame, then the platform steps (snapshot, timers, transitions,
   // sprites, audio, per-frame listeners) and draws (a no-op without a renderer).

@@ -1,6 +1,7 @@
 // The program after start-up in a real SDL window (offscreen driver, software renderer), in English and German:
 // the loading overlay, the screen shown after it, and the achievement banner. The screenshots are kept under
-// the build folder ("screenshots/startup") to be looked at.
+// the build folder ("screenshots/startup") to be looked at; the banner's icon and title are checked by their
+// bounds.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "core/AppController.hpp"
 #include "core/Session.hpp"
 #include "game/AchievementPanel.hpp"
+#include "gui/sdl/window_layout.hpp"
 #include "net/GameNetworkController.hpp"
 #include "platform/clock.hpp"
 #include "platform/display.hpp"
@@ -131,6 +133,13 @@ TEST_P(StartUpWindow, LoadingOverlayThenTheScreenThenTheBanner) {
     if (!sdltest::near(banner.at(x, static_cast<int>(title.yMin + title.yMax)), menu.at(x, 0), 24)) ++titlePixels;
   }
   EXPECT_GT(titlePixels, 10);
+  // The bar inside the screen, its icon and its title on it, side by side.
+  const auto bar = layout::firstImage(*panel);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(layout::inside(*bar, platform::current().screenBounds()));
+  EXPECT_TRUE(layout::inside(*panel->icon(), *bar));
+  EXPECT_TRUE(layout::inside(*panel->title(), *bar));
+  EXPECT_TRUE(layout::apart(*panel->icon(), *panel->title()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, StartUpWindow, ::testing::Values("en_US", "de_DE"));

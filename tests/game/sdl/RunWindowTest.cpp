@@ -1,6 +1,7 @@
 // A run drawn in a real window (offscreen driver, software renderer) at 960 × 640, so with the "@2" pictures:
 // the scripted jumper plays each theme until the dog is in the air with an obstacle and stars on screen, and
-// the frame is kept under the build folder ("screenshots/run") to be looked at.
+// the frame is kept under the build folder ("screenshots/run") to be looked at; the top panel's parts, the dog
+// and the stars are checked by their bounds.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <set>
 
 #include "game/RunHarness.hpp"
+#include "gui/sdl/window_layout.hpp"
 #include "platform/clock.hpp"
 #include "platform/headless/recording_audio_device.hpp"
 #include "platform/headless/recording_shell.hpp"
@@ -82,6 +84,17 @@ TEST_P(RunWindowTest, ARunMidJumpWithStarsAnObstacleAndThePanel) {
     }
   }
   EXPECT_GT(colours.size(), 40u);
+  // Laid out as the player sees it: the panel's parts in place, the dog and the framed objects on screen.
+  layout::expectTopPanelLaidOut(run.driver, *run.engine, GetParam());
+  const platform::Bounds screen = run.driver.platform().screenBounds();
+  const auto dog = testsupport::HeadlessDriver::centreOf(*run.engine->dog().graphics);
+  EXPECT_TRUE(screen.contains(dog.x, dog.y)) << dog.x << ", " << dog.y;
+  auto next = run.engine->track().getObjectQueue().iterator();
+  while (auto o = next()) {
+    if ((*o)->type == 3 && onScreen(**o)) {
+      EXPECT_TRUE(layout::inside(*(*o)->graphicsBack, screen));
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTheme, RunWindowTest,

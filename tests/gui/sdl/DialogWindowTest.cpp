@@ -1,8 +1,10 @@
 // Every dialog drawn in a real window (offscreen driver, software renderer) with the generated pictures at
 // "@2": at 960 × 640 and letterboxed at 1136 × 640, the tools dialog in English and German. The frames are kept
-// under the build folder ("screenshots/dialogs") to be looked at.
+// under the build folder ("screenshots/dialogs") to be looked at; each is checked for its dimming and for its
+// buttons and texts by their bounds.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "core/Session.hpp"
 #include "gui/dialogs/GameOverDialog.hpp"
 #include "gui/dialogs/WindowController.hpp"
+#include "gui/sdl/window_layout.hpp"
 #include "localization/LanguageManager.hpp"
 #include "petShop/PetShopState.hpp"
 #include "platform/sdl/sdl_test_support.hpp"
@@ -90,7 +93,7 @@ TEST_P(DialogWindow, LooksRight) {
   // The dimming darkens the whole window, letterbox margins included; the dialog's middle is drawn over it.
   const double a = shot.alpha / 255.0;
   const auto blend = [a](int under, int over) {
-    return static_cast<std::uint8_t>(under * (1 - a) + over * a + 0.5);
+    return static_cast<std::uint8_t>(std::lround(under * (1 - a) + over * a));
   };
   for (const int x : {2, size.width - 3}) {
     const sdltest::Rgb under = beneath.at(x, 2);
@@ -98,6 +101,7 @@ TEST_P(DialogWindow, LooksRight) {
                                 blend(under.b, shot.dim.b)};
     EXPECT_TRUE(sdltest::near(picture.at(x, 2), expected, 4)) << x;
   }
+  EXPECT_EQ(layout::expectDialogsLaidOut(driver, shot.name), 1);
 }
 
 const Shot kShots[] = {

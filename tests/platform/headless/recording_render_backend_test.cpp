@@ -83,7 +83,9 @@ TEST(RecordingRenderBackend, ShowsAFadeOfAMaskedGroupFrameByFrameUnderTheHeadles
   driver.platform().stage().insert(panel);
   panel->insert(Image::create("pics/panel.png", 200, 200));
 
-  const Handle fade = driver.platform().transitions().to(panel, {{Property::Alpha, 0}}, {.time = 100});
+  TransitionParams quick;
+  quick.time = 100;
+  const Handle fade = driver.platform().transitions().to(panel, {{Property::Alpha, 0}}, quick);
   std::vector<float> alphas;
   for (int frame = 0; frame < 8; ++frame) {
     driver.tick();

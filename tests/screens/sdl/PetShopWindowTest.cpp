@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/AppController.hpp"
+#include "gui/sdl/window_layout.hpp"
 #include "petShop/PetShop.hpp"
 #include "petShop/PetShopState.hpp"
 #include "petShop/SlideShow.hpp"
@@ -112,6 +113,15 @@ TEST_P(PetShopWindowTest, TheSectionListAndEachStripMidScroll) {
       }
     }
     EXPECT_GT(colours.size(), 40u);
+    // The way back and the balance inside the visible screen and apart from each other.
+    const platform::Bounds visible = driver.platform().screenBounds();
+    const auto back = driver.findByName("backBtn");
+    const auto counter = driver.findByName("starsCounter");
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(counter, nullptr);
+    EXPECT_TRUE(layout::inside(*back, visible));
+    EXPECT_TRUE(layout::inside(*counter, visible));
+    EXPECT_TRUE(layout::apart(*back, *counter));
   }
 }
 

@@ -1,7 +1,8 @@
 // The menu, the information screen, a run, its pause and game-over dialogs, the resurrection offers, the score
 // post's alerts and the debug overlay drawn in a real window (offscreen driver, software renderer) at 960 × 640
 // and letterboxed at 1136 × 640. The frames are kept under the build folder ("screenshots/screens") to be
-// looked at; each is checked for being drawn at all and for the letterbox bars where there are some.
+// looked at; each is checked for being drawn at all, for its buttons inside the visible screen, and for the
+// layout of its dialogs and of the run's top panel.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "game/ScriptedJumper.hpp"
 #include "game/Track.hpp"
 #include "gui/TopPanel.hpp"
+#include "gui/sdl/window_layout.hpp"
 #include "platform/alerts.hpp"
 #include "platform/clock.hpp"
 #include "platform/headless/recording_social_network.hpp"
@@ -62,8 +64,9 @@ class ScreensWindow : public ::testing::TestWithParam<int> {
   }
   void TearDown() override { app.reset(); }
 
-  // Draws the frame, saves it as "<name>@<width>.png" and checks it is a picture, with black bars at 16:9.
-  void shoot(const std::string& name) {
+  // Draws the frame, saves it as "<name>@<width>.png" and checks it is a picture; then that every shown button
+  // lies inside the visible screen and that `dialogs` dialogs are open and laid out.
+  void shoot(const std::string& name, int dialogs = 0) {
     const auto dir = fs::path(DOGRUN_RES_DIR).parent_path() / "screenshots" / "screens";
     fs::create_directories(dir);
     const auto file = dir / (name + "@" + std::to_string(GetParam()) + ".png");
@@ -81,6 +84,12 @@ class ScreensWindow : public ::testing::TestWithParam<int> {
       }
     }
     EXPECT_GT(colours.size(), 12u) << name;
+    const platform::Bounds screen = app->driver->platform().screenBounds();
+    for (const auto& button :
+         layout::shownBelow(*app->driver, app->driver->platform().stage(), layout::isButton)) {
+      EXPECT_TRUE(layout::inside(*button, screen)) << name;
+    }
+    EXPECT_EQ(layout::expectDialogsLaidOut(*app->driver, name), dialogs) << name;
   }
 
   std::unique_ptr<platform::SdlWindow> window;
@@ -108,7 +117,7 @@ TEST_P(ScreensWindow, MenuInformationAndTheScorePostsAlerts) {
 
   ASSERT_TRUE(app->press("tools"));
   advance(30);
-  shoot("tools");
+  shoot("tools", 1);
   ASSERT_TRUE(app->press("done"));
 
   ASSERT_TRUE(app->press("info"));
@@ -135,25 +144,27 @@ TEST_P(ScreensWindow, ARunItsPauseItsGameOverAndTheResurrectionOffers) {
     step();
   }
   shoot("run");
+  layout::expectTopPanelLaidOut(*app->driver, engine, "run");
+  EXPECT_TRUE(layout::apart(*screen->pauseButton(), *engine.topPanel().getLifeCounter().group()));
 
   ASSERT_TRUE(app->press("pause"));
   advance(30);
-  shoot("pause");
+  shoot("pause", 1);
   ASSERT_TRUE(app->press("resume"));
 
   ASSERT_TRUE(until([&] { return app->shown("ressurect") != nullptr; }));
   advance(30);
-  shoot("gameOver");
+  shoot("gameOver", 1);
   ASSERT_TRUE(app->press("ressurect"));
   advance(30);
-  shoot("ressurect");
+  shoot("ressurect", 1);
   ASSERT_TRUE(app->press("play"));
   ASSERT_TRUE(until([&] { return app->shown("ressurect") != nullptr; }));
   advance(30);
-  shoot("gameOver_second");
+  shoot("gameOver_second", 1);
   ASSERT_TRUE(app->press("ressurect"));
   advance(30);
-  shoot("notEnoughtStars");
+  shoot("notEnoughtStars", 1);
 }
 
 TEST_P(ScreensWindow, TheDebugOverlay) {

@@ -1,7 +1,7 @@
 // The dog and theme selections in a real window (offscreen driver, software renderer) at 960 × 640 in English
 // and German, and letterboxed at 1136 × 640 in English: each carousel at rest, in the middle of a slide and on a
 // locked card, and the unlock confirmation over a locked dog. The frames are kept under the build folder
-// ("screenshots/selection") to be looked at.
+// ("screenshots/selection") to be looked at; the cards, their locks and the buttons are checked by their bounds.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 
 #include "core/AppController.hpp"
 #include "core/Session.hpp"
+#include "gui/sdl/window_layout.hpp"
 #include "petShop/PetShopState.hpp"
 #include "platform/sdl/sdl_test_support.hpp"
 #include "platform/sdl/sdl_text_measurer.hpp"
@@ -40,11 +41,15 @@ class SelectionWindow : public ::testing::TestWithParam<Shape> {
     AppController::appInit();
     driver_.runFrames(2);
   }
+
+ public:
   ~SelectionWindow() override {
     AppController::reset();
     AppController::setDebug(std::nullopt);
     Session::language.reset();
   }
+
+ protected:
   testsupport::DriverOptions options() {
     const fs::path res = DOGRUN_RES_DIR;
     testsupport::DriverOptions o;
@@ -90,21 +95,58 @@ class SelectionWindow : public ::testing::TestWithParam<Shape> {
     }
     return n;
   }
+  // The centred card's origin in content coordinates (its picture may stand off it by the record's offset).
+  platform::Point cardOrigin() { return screen()->selector()->currentItem()->localToContent({0, 0}); }
+  // The buttons inside the visible screen, apart from one another, below the card's middle and one on either
+  // side of it.
+  void expectButtonsLaidOut(const std::string& name) {
+    const platform::Bounds visible = driver_.platform().screenBounds();
+    const auto c = cardOrigin();
+    std::vector<std::shared_ptr<vandrel::ui::Button>> shown;
+    for (const auto& b : {screen()->backButton(), screen()->forwardButton(), screen()->petShopButton()}) {
+      if (driver_.isShown(*b)) shown.push_back(b);
+    }
+    ASSERT_EQ(shown.size(), 2u) << name;
+    for (const auto& b : shown) {
+      EXPECT_TRUE(layout::inside(*b, visible)) << name;
+      EXPECT_GT(testsupport::HeadlessDriver::centreOf(*b).y, c.y) << name;
+    }
+    EXPECT_TRUE(layout::apart(*shown[0], *shown[1])) << name;
+    EXPECT_LT(testsupport::HeadlessDriver::centreOf(*shown[0]).x, c.x) << name;
+    EXPECT_GT(testsupport::HeadlessDriver::centreOf(*shown[1]).x, c.x) << name;
+    EXPECT_TRUE(layout::inside(*screen()->starsCounter(), visible)) << name;
+  }
   // The carousel in its three states; the centred card stays locked at `lockedIndex`.
   void shootCarousel(const std::string& name, int lockedIndex) {
     const auto rest = shoot(name + "_rest");
     EXPECT_GT(colours(rest), 30u) << name;
+    const auto restCard = screen()->selector()->currentItem();
+    const double centreAtRest = cardOrigin().x;
+    EXPECT_NEAR(centreAtRest, 240, 1) << name << ": the centred card in the middle";
+    expectButtonsLaidOut(name);
     const auto& show = screen()->selector()->slideShow();
     show->slideToScreen(2);
     driver_.runFrames(4);
     const auto sliding = shoot(name + "_slide");
     EXPECT_GT(centreDiffers(rest, sliding), 20) << name;
+    EXPECT_LT(restCard->localToContent({0, 0}).x, centreAtRest - 20) << name << ": sliding left";
     driver_.runFor(400);
     screen()->selector()->setCurrentItem(lockedIndex);
     driver_.runFrames(1);
     ASSERT_TRUE(screen()->petShopButton()->isVisible()) << name;
     const auto locked = shoot(name + "_locked");
     EXPECT_GT(centreDiffers(rest, locked), 20) << name;
+    EXPECT_NEAR(cardOrigin().x, 240, 1) << name;
+    const auto overlay = screen()->selector()->currentItem()->lockOverlay();
+    ASSERT_NE(overlay, nullptr) << name;
+    ASSERT_TRUE(driver_.isShown(*overlay)) << name;
+    const auto lock = layout::firstImage(*overlay);
+    ASSERT_NE(lock, nullptr) << name;
+    EXPECT_TRUE(layout::inside(*lock, driver_.platform().screenBounds())) << name;
+    const auto prices = layout::shownBelow(driver_, *overlay, layout::isText);
+    ASSERT_EQ(prices.size(), 1u) << name;
+    EXPECT_TRUE(layout::inside(*prices[0], *lock)) << name << ": the price on its tag";
+    expectButtonsLaidOut(name);
   }
 
   std::unique_ptr<platform::SdlWindow> window_;
@@ -137,6 +179,7 @@ TEST_P(SelectionWindow, TheUnlockConfirmationOverALockedDog) {
   ASSERT_TRUE(driver_.isShown(*unlock));
   const auto dialog = shoot("dogs_unlock_dialog");
   EXPECT_GT(centreDiffers(before, dialog), 20);
+  EXPECT_EQ(layout::expectDialogsLaidOut(driver_, "unlock"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SelectionWindow,

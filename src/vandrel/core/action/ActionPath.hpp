@@ -19,9 +19,9 @@
 namespace vandrel {
 
 struct ActionPathParams {
-  double time = 0;                 // the total time of the motion, ms
-  std::optional<double> delay;     // ms after run before the motion starts
-  std::optional<bool> rotationOn;  // true when absent
+  double time = 0;                   // the total time of the motion, ms
+  std::optional<double> delay{};     // ms after run before the motion starts
+  std::optional<bool> rotationOn{};  // true when absent
 };
 
 class ActionPath final : public Action {
