@@ -88,7 +88,9 @@ TEST(WholeRun, EachMetreAndMillisecondCountsOnceWhateverTheResurrections) {
       handler->ressurect();
     }
     ASSERT_GT(run.gameOvers.front().score, 0);
-    if (resurrections > 0) ASSERT_GT(run.gameOvers.back().score, run.gameOvers.front().score) << "the run went on";
+    if (resurrections > 0) {
+      ASSERT_GT(run.gameOvers.back().score, run.gameOvers.front().score) << "the run went on";
+    }
     for (std::size_t i = 0; i < run.gameOvers.size(); ++i) {
       EXPECT_NEAR(totalsAfter[i], run.gameOvers[i].score, 1e-9) << "the total after game over " << i + 1;
     }

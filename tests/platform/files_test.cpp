@@ -331,7 +331,9 @@ TEST(Files, AFileThatCannotBeReadIsToldAndNeverWrittenOver) {
     (void)files.readDocument(".petShopState.xml");
     EXPECT_FALSE(files.writeDocument(".petShopState.xml", "0 stars"));
     files.setSourceFactory({});
-    if (fs::is_regular_file(file)) EXPECT_EQ(readPlain(file), "4321 stars");
+    if (fs::is_regular_file(file)) {
+      EXPECT_EQ(readPlain(file), "4321 stars");
+    }
     EXPECT_EQ(told.console, (std::vector<std::string>{first.message, first.message}));
     EXPECT_EQ(told.notices, std::vector<FileNotice>{FileNotice::CannotRead});  // once per run
   }
@@ -399,8 +401,12 @@ TEST(Files, FailedWritesAreToldAndThePlayerOncePerFailingStretch) {
     ASSERT_EQ(told.console.size(), 2U);
     EXPECT_EQ(told.console[0], failed.message);
     EXPECT_TRUE(failed.message.starts_with(prefix)) << failed.message;
-    if (!c.reason.empty()) EXPECT_EQ(failed.message, prefix + c.reason);
-    if (fs::is_regular_file(dir.path / ".session.dat")) EXPECT_EQ(readPlain(dir.path / ".session.dat"), "old");
+    if (!c.reason.empty()) {
+      EXPECT_EQ(failed.message, prefix + c.reason);
+    }
+    if (fs::is_regular_file(dir.path / ".session.dat")) {
+      EXPECT_EQ(readPlain(dir.path / ".session.dat"), "old");
+    }
     EXPECT_EQ(told.notices, std::vector<FileNotice>{FileNotice::CannotSave});
     // Told again only after a write succeeded in between.
     c.mend(files, dir.path);
