@@ -166,13 +166,12 @@ class SdlRenderBackend final : public RenderBackend {
     followViewport();
     clippedOut_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    // Cleared with the clear colour, then the bars beside the content area painted black: a clear costs far
-    // less than filling the content area.
+    // Cleared with the clear colour, then the bars beside the visible screen painted black: a clear costs far
+    // less than filling the visible screen. Drawing is clipped to it, so the bars stay dark.
     const VertexColor c = toVertexColor(clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
-    const DisplayConfig& config = viewport_->config();
-    const SDL_Rect content = toPixels(toTarget_.mapBox({0, 0, config.contentWidth, config.contentHeight}));
+    const SDL_Rect content = shown_;
     const int w = metrics_.pixelWidth, h = metrics_.pixelHeight;
     const SDL_Rect bars[4] = {{0, 0, content.x, h},
                               {content.x + content.w, 0, w - content.x - content.w, h},
@@ -184,17 +183,18 @@ class SdlRenderBackend final : public RenderBackend {
       if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    setClip(std::nullopt);
   }
 
   Affine contentToTarget() const override { return toTarget_; }
 
+  // Every clip lies within the visible screen; none is the visible screen itself.
   void setClip(const std::optional<Bounds>& targetRect) override {
-    if (!targetRect) {
-      clippedOut_ = false;
-      SDL_RenderSetClipRect(renderer_, nullptr);
-      return;
+    SDL_Rect r = shown_;
+    if (targetRect) {
+      const SDL_Rect asked = toPixels(*targetRect);
+      if (SDL_IntersectRect(&asked, &shown_, &r) == SDL_FALSE) r = SDL_Rect{0, 0, 0, 0};
     }
-    const SDL_Rect r = toPixels(*targetRect);
     // A clip of no pixels: what follows cannot show, so it is not sent at all.
     clippedOut_ = r.w <= 0 || r.h <= 0;
     if (!clippedOut_) SDL_RenderSetClipRect(renderer_, &r);
@@ -243,6 +243,7 @@ class SdlRenderBackend final : public RenderBackend {
     const double oldScale = metrics_.scale;
     metrics_ = viewport_->metrics();
     toTarget_ = metrics_.contentToPixels();
+    shown_ = toPixels(toTarget_.mapBox(metrics_.screenBounds()));
     doubleResolution_ = viewport_->useDoubleResolution();
     if (metrics_.scale != oldScale) ++generation_;
   }
@@ -309,6 +310,7 @@ class SdlRenderBackend final : public RenderBackend {
   std::optional<std::uint64_t> seenRevision_;
   DisplayMetrics metrics_;
   Affine toTarget_;
+  SDL_Rect shown_{0, 0, 0, 0};  // the visible screen in pixels
   bool doubleResolution_ = false;
 
   TextureMap textures_;

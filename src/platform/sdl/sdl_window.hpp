@@ -50,7 +50,7 @@ class SdlWindow {
   [[nodiscard]] virtual std::string rendererName() const = 0;
 
   // A backend drawing into this window: content coordinates letterboxed and centred as `viewport` says (the
-  // frame loop resizes it with the window), bars outside the content area black, images and fonts read from
+  // frame loop resizes it with the window), bars outside the visible screen black, images and fonts read from
   // `resourceDir`. It shares the renderer, so it may outlive the window object safely.
   virtual std::unique_ptr<RenderBackend> createRenderBackend(std::filesystem::path resourceDir,
                                                              std::shared_ptr<const Viewport> viewport) = 0;
