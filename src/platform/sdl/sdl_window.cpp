@@ -329,6 +329,9 @@ class SdlWindowImpl final : public SdlWindow {
  public:
   explicit SdlWindowImpl(const WindowOptions& options) : video_(std::make_shared<Video>()) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // The click that brings the window back to the front is a touch like any other; SDL drops it by default
+    // (under X11, a press within moments of the focus coming back), so the player's first touch would be lost.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
