@@ -166,12 +166,13 @@ class SdlRenderBackend final : public RenderBackend {
     followViewport();
     clippedOut_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    // Cleared with the clear colour, then the bars beside the visible screen painted black: a clear costs far
-    // less than filling the visible screen. Drawing is clipped to it, so the bars stay dark.
+    // Cleared with the clear colour, then the bars beside the content area painted black: a clear costs far
+    // less than filling the content area. Drawing is clipped to the visible screen, so beyond it they stay dark.
     const VertexColor c = toVertexColor(clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
-    const SDL_Rect content = shown_;
+    const DisplayConfig& config = viewport_->config();
+    const SDL_Rect content = toPixels(toTarget_.mapBox({0, 0, config.contentWidth, config.contentHeight}));
     const int w = metrics_.pixelWidth, h = metrics_.pixelHeight;
     const SDL_Rect bars[4] = {{0, 0, content.x, h},
                               {content.x + content.w, 0, w - content.x - content.w, h},
