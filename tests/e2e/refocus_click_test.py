@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The first click after the window regains the focus counts: the real program in a real window under a window
-manager (openbox beside an Xvfb of its own), driven by real X events (xdotool). Another window is clicked so the
-game loses the focus, the pointer moves onto the menu's "i", waits, and clicks once; the program's script
-(data/refocus_click.script) then waits for the information screen that this one click opens.
+manager (openbox beside an Xvfb of its own), driven by real X events (xdotool). For each object the program's
+script (data/refocus_click.script) locates, another window is clicked so the game loses the focus, the pointer
+moves onto the object, waits, and clicks once; the script then waits for what that one click does (the menu's
+"i" opens the information screen, the pause dialog's resume goes back to the run).
 
 Exit status 0 when the click acted; 1 with the reason otherwise; 77 (skipped) where Xvfb, openbox, xdotool or
 xmessage and xprop (x11-utils) are missing.
@@ -93,21 +94,27 @@ def main():
                                  str(HERE / "data" / "refocus_click.script"), "--script-out", str(out)], env=env,
                                 stdout=output, stderr=subprocess.STDOUT)
         located = out / "locate.txt"
-        wait_for("located button", located.exists, 60)
-        name, bx, by = located.read_text().split()
-        game_id = wait_for("game window", lambda: xdotool(env, "search", "--pid", str(game.pid)).split("\n")[-1], 20)
-        geometry = dict(line.split("=") for line in xdotool(env, "getwindowgeometry", "--shell", game_id).split())
-        target = (int(geometry["X"]) + int(bx), int(geometry["Y"]) + int(by))
-
-        # Another program's window takes the focus, as a player's click elsewhere would.
-        ox, oy = 40, 40
-        xdotool(env, "mousemove", str(ox), str(oy), "click", "1")
-        wait_for("the focus on the other window", lambda: xdotool(env, "getwindowfocus") == other_id, 10)
-        time.sleep(1)
-        # Onto the button, a pause, then one click.
-        xdotool(env, "mousemove", str(target[0]), str(target[1]))
-        time.sleep(1)
-        xdotool(env, "click", "1")
+        game_id = None
+        clicked = []
+        # Each located object: the focus goes to the other window, the pointer onto the object, a pause, one click.
+        while game.poll() is None:
+            lines = located.read_text().splitlines() if located.exists() else []
+            if len(lines) <= len(clicked):
+                time.sleep(0.1)
+                continue
+            name, bx, by = lines[len(clicked)].split()
+            if game_id is None:
+                game_id = wait_for("game window", lambda: xdotool(env, "search", "--pid", str(game.pid)).split(
+                    "\n")[-1], 20)
+            geometry = dict(line.split("=") for line in xdotool(env, "getwindowgeometry", "--shell", game_id).split())
+            target = (int(geometry["X"]) + int(bx), int(geometry["Y"]) + int(by))
+            xdotool(env, "mousemove", "40", "40", "click", "1")
+            wait_for("the focus on the other window", lambda: xdotool(env, "getwindowfocus") == other_id, 10)
+            time.sleep(1)
+            xdotool(env, "mousemove", str(target[0]), str(target[1]))
+            time.sleep(1)
+            xdotool(env, "click", "1")
+            clicked.append(name)
         try:
             status = game.wait(90)
         except subprocess.TimeoutExpired:
@@ -116,10 +123,10 @@ def main():
         if status != 0:
             told = (out / "output.txt").read_text().splitlines()
             reasons = [line for line in told if line.startswith("script:")] or told[-5:]
-            raise RuntimeError(f"one click on \"{name}\" after the refocus did not open the information screen "
-                               f"(exit status {status}): {'; '.join(reasons)}")
-        print(f"refocus click: ok, one click on \"{name}\" at {target} after the focus was elsewhere opened the "
-              f"information screen; screenshot {out / 'info-after-refocus.png'}")
+            raise RuntimeError(f"a single click after the refocus did not act (clicked: {', '.join(clicked)}; exit "
+                               f"status {status}): {'; '.join(reasons)}")
+        print(f"refocus click: ok, one click each on {', '.join(clicked)} after the focus was elsewhere acted; "
+              f"screenshots in {out}")
         return 0
     except RuntimeError as e:
         print(f"refocus click: FAIL: {e}")
