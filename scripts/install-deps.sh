@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libcairo2-dev libfreetype-dev libjpeg-dev libmp3lame-dev
   fonts-leckerli-one fonts-yanone-kaffeesatz fonts-dejavu-core
   clang libclang-rt-14-dev clang-format clang-tidy python3
-  xvfb
+  xvfb openbox xdotool x11-utils
 )
 
 missing=()

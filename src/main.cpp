@@ -235,6 +235,8 @@ int main(int argc, char** argv) {
   // serves later ones from its heap, where a dropped texture's pages stay resident for good.
   mallopt(M_MMAP_THRESHOLD, 256 << 10);
 #endif
+  // A log the output is redirected to gets each line as it is written, whole, not a block at a time.
+  std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
   Options options;
   if (auto error = parseOptions(argc, argv, options)) {
     std::fprintf(stderr, "dogrun: %s\n%s", error->c_str(), kUsage);

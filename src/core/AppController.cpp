@@ -156,6 +156,11 @@ void appInit() {
   auto& p = platform::current();
   StartUp& s = startUp();
   catalogues = Catalogues::load(p);
+  // Nothing beyond the safe zone was made to be seen: at any window shape the picture stops there.
+  const Setup& settings = setup();
+  p.limitShownArea({-settings.safeBorder.width, -settings.safeBorder.height,
+                    settings.safeZone.width - settings.safeBorder.width,
+                    settings.safeZone.height - settings.safeBorder.height});
   p.system().hideStatusBar();
   s.root = platform::Group::create();
   s.root->setName("root");

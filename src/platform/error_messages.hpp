@@ -110,6 +110,8 @@ inline constexpr const char* kConfigImageSuffix = "config: \"imageSuffix\" must 
 inline constexpr const char* kConfigFps = "config: \"fps\" must be above 0";
 inline constexpr const char* kMetricsNoSize =
     "computeDisplayMetrics: the content area and the screen must have a size";
+inline constexpr const char* kMetricsShownArea =
+    "computeDisplayMetrics: the shown area must hold the content area";
 
 // Files and data modules.
 inline std::string notADocumentName(std::string_view name) {

@@ -80,6 +80,12 @@ struct Platform::Impl {
     });
     if (!gameNetwork) throw ContractError(errors::kNoGameNetwork);
     if (!socialNetwork) throw ContractError(errors::kNoSocialNetwork);
+    // First of the viewport's listeners: the platform's own figures are current when the game's are told.
+    viewportChange = viewport->addChangeListener([this] {
+      options.pixelWidth = viewport->pixelWidth();
+      options.pixelHeight = viewport->pixelHeight();
+      alerts.setScreen(viewport->metrics().screenBounds());
+    });
   }
 
   PlatformOptions options;
@@ -103,6 +109,7 @@ struct Platform::Impl {
   SceneRenderer sceneRenderer;
   std::unique_ptr<GameNetwork> gameNetwork;
   std::unique_ptr<SocialNetwork> socialNetwork;
+  Handle viewportChange;
 };
 
 Platform::Platform(PlatformOptions options, Backends backends)
@@ -172,9 +179,12 @@ Bounds Platform::screenBounds() const { return impl_->viewport->metrics().screen
 
 void Platform::setPixelSize(double pixelWidth, double pixelHeight) {
   impl_->viewport->resize(pixelWidth, pixelHeight);
-  impl_->options.pixelWidth = impl_->viewport->pixelWidth();
-  impl_->options.pixelHeight = impl_->viewport->pixelHeight();
-  impl_->alerts.setScreen(screenBounds());
+}
+
+void Platform::limitShownArea(const Bounds& area) { impl_->viewport->limitShownArea(area); }
+
+Handle Platform::addScreenListener(std::function<void()> listener) {
+  return impl_->viewport->addChangeListener(std::move(listener));
 }
 
 Platform& current() {

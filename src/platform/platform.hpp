@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/display_config.hpp"
+#include "platform/handle.hpp"
 #include "platform/render_backend.hpp"
 
 namespace platform {
@@ -105,6 +106,11 @@ class Platform final {
   [[nodiscard]] Bounds screenBounds() const;
   // The window (or device) changed size: the viewport, the alerts and the game network's overlay follow.
   void setPixelSize(double pixelWidth, double pixelHeight);
+  // Nothing beyond `area` (content coordinates, holding the content area) is ever shown: the visible screen,
+  // and with it the picture, stops there at any screen shape; beyond it the screen stays dark.
+  void limitShownArea(const Bounds& area);
+  // Called after every change of the visible screen (a resize, a new limit), once the platform follows it.
+  [[nodiscard]] Handle addScreenListener(std::function<void()> listener);
 
  private:
   friend Platform& current();

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "platform/console.hpp"
 #include "platform/render_backend.hpp"
 
 namespace platform {
@@ -20,7 +21,12 @@ std::int64_t System::heapBytesInUse() {
   return static_cast<std::int64_t>(info.uordblks + info.hblkhd);
 }
 
-bool System::openURL(const std::string& url) { return shell_.openURL(url); }
+bool System::openURL(const std::string& url) {
+  if (shell_.openURL(url)) return true;
+  // Nothing else shows that the page did not open.
+  Console::instance().printErrorLine("system: cannot open the page " + url);
+  return false;
+}
 void System::hideStatusBar() { shell_.hideStatusBar(); }
 
 }  // namespace platform

@@ -24,6 +24,7 @@ class System final {
   // that stands for the script memory.
   [[nodiscard]] static std::int64_t heapBytesInUse();
 
+  // Opens the address in the browser; false, and a line on the error console, when the shell could not.
   bool openURL(const std::string& url);
   void hideStatusBar();
 

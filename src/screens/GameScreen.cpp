@@ -88,11 +88,11 @@ void GameScreen::buildRun() {
 
   pauseButton_ =
       ScreenButton::create("pause", "graphics/gameScreen/pause_btn.png", "graphics/gameScreen/pause_btnSel.png");
-  // The visible screen's top-right corner, whatever the letterbox margins.
-  const auto& metrics = p.metrics();
-  ScreenButton::place(*pauseButton_, 1, 0, p.options().display.contentWidth - metrics.screenOriginX,
-                      metrics.screenOriginY);
+  placePauseButton();
   insert(pauseButton_);
+  screenListener_ = p.addScreenListener([weak] {
+    if (auto self = weak.lock()) self->placePauseButton();
+  });
   pausePress_ = ScreenButton::onPress(*pauseButton_, [weak] {
     if (auto self = weak.lock()) {
       SoundController::playSound("tap");
@@ -101,6 +101,14 @@ void GameScreen::buildRun() {
   });
 
   engine_->refreshScene();
+}
+
+void GameScreen::placePauseButton() {
+  // The visible screen's top-right corner, whatever the letterbox margins, also after a resize.
+  const auto& p = platform::current();
+  const auto& metrics = p.metrics();
+  ScreenButton::place(*pauseButton_, 1, 0, p.options().display.contentWidth - metrics.screenOriginX,
+                      metrics.screenOriginY);
 }
 
 void GameScreen::open(const ScreenStateData& /*data*/) {

@@ -50,6 +50,7 @@ class GameScreen final : public IScreen {
  private:
   void loadStep();
   void buildRun();
+  void placePauseButton();
   void pauseRun();
   void onGameFinished(double score, int price);
   void hidePauseButtonUntilRunning();
@@ -64,6 +65,7 @@ class GameScreen final : public IScreen {
   std::shared_ptr<GameEngine> engine_;
   std::shared_ptr<vandrel::ui::Button> pauseButton_;
   platform::Handle pausePress_;
+  platform::Handle screenListener_;  // the pause button follows the visible screen
   platform::Handle loading_;
   platform::Handle backKey_;
   platform::Handle musicTimer_;

@@ -41,6 +41,46 @@ TEST(DisplayMetrics, LetterboxOnEachAspect) {
   }
 }
 
+// Limited to the safe zone, the visible screen stops there at any shape; pixels still map to content through
+// the whole screen's letterbox.
+TEST(DisplayMetrics, TheVisibleScreenStopsAtTheShownArea) {
+  const Bounds safeZone{-45, -30, 525, 350};
+  const struct {
+    double pw, ph;
+    Bounds visible;
+    double pixelOriginX, pixelOriginY;
+  } cases[] = {
+      {960, 640, {0, 0, 480, 320}, 0, 0},
+      {1136, 640, {-44, 0, 524, 320}, -44, 0},
+      {1500, 640, {-45, 0, 525, 320}, -135, 0},
+      {2400, 640, {-45, 0, 525, 320}, -360, 0},
+      {800, 600, {0, -20, 480, 340}, 0, -20},
+      {480, 480, {0, -30, 480, 350}, 0, -80},
+      {1920,
+       1080,
+       {-(1920 / 3.375 - 480) / 2, 0, 480 + (1920 / 3.375 - 480) / 2, 320},
+       -(1920 / 3.375 - 480) / 2,
+       0},
+  };
+  const DisplayConfig config;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pw << "x" << c.ph);
+    const DisplayMetrics whole = computeDisplayMetrics(config, c.pw, c.ph);
+    const DisplayMetrics m = computeDisplayMetrics(config, c.pw, c.ph, safeZone);
+    const Bounds visible = m.screenBounds();
+    EXPECT_NEAR(visible.xMin, c.visible.xMin, 1e-9);
+    EXPECT_NEAR(visible.yMin, c.visible.yMin, 1e-9);
+    EXPECT_NEAR(visible.xMax, c.visible.xMax, 1e-9);
+    EXPECT_NEAR(visible.yMax, c.visible.yMax, 1e-9);
+    EXPECT_DOUBLE_EQ(m.scale, whole.scale);
+    EXPECT_NEAR(m.pixelOriginX, c.pixelOriginX, 1e-9);
+    EXPECT_NEAR(m.pixelOriginY, c.pixelOriginY, 1e-9);
+    EXPECT_EQ(m.contentToPixels().apply({0, 0}), whole.contentToPixels().apply({0, 0}));
+    EXPECT_EQ(m.pixelsToContent({0, 0}), (Point{c.pixelOriginX, c.pixelOriginY}));
+  }
+  EXPECT_THROW(computeDisplayMetrics(config, 960, 640, Bounds{0, 0, 470, 320}), ContractError);
+}
+
 TEST(DisplayMetrics, ExactOriginsAtCommonSizesAndRejectsEmptyScreens) {
   const DisplayConfig config;
   EXPECT_EQ(computeDisplayMetrics(config, 960, 640).screenOriginX, 0);

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/console.hpp"
 #include "platform/headless/recording_shell.hpp"
 #include "platform/render_backend.hpp"
 
@@ -35,9 +38,16 @@ TEST(System, PassesTheShellsAnswersThroughAndRecordsRequests) {
   EXPECT_EQ(system.language(), "de");
   EXPECT_EQ(system.textureMemoryBytes(), 0);  // nothing is drawn
 
+  std::vector<std::string> console;
+  const Handle listening =
+      Console::instance().addListener([&](std::string_view line) { console.emplace_back(line); });
+  auto previous = Console::instance().swapSink([](std::string_view) {});
   EXPECT_TRUE(system.openURL("https://example.org/rate"));
   shell.setOpenURLResult(false);
   EXPECT_FALSE(system.openURL("https://example.org/fan"));
+  Console::instance().swapSink(std::move(previous));
+  // Only the page that did not open is told.
+  EXPECT_EQ(console, std::vector<std::string>{"system: cannot open the page https://example.org/fan"});
   EXPECT_EQ(shell.openedURLs(), (std::vector<std::string>{"https://example.org/rate", "https://example.org/fan"}));
   EXPECT_FALSE(shell.statusBarHidden());
   system.hideStatusBar();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/alerts.hpp"
 #include "platform/display.hpp"
 #include "platform/game_network.hpp"
@@ -52,6 +54,27 @@ TEST(Viewport, ThePlatformItsAlertsAndTheGameNetworksDashboardFollowAResize) {
   platform.gameNetwork().showDashboard();
   const auto dashboard = platform.stage().overlay().child(platform.stage().overlay().numChildren() - 1);
   EXPECT_EQ(dashboard->contentBounds(), (Bounds{-60, 0, 540, 320}));
+}
+
+TEST(Viewport, AShownAreaLimitsTheScreenAndListenersHearEveryChange) {
+  testsupport::HeadlessDriver driver;
+  Platform& platform = driver.platform();
+  std::vector<Bounds> heard;
+  const Handle listening = platform.addScreenListener([&] { heard.push_back(platform.screenBounds()); });
+  platform.setPixelSize(1500, 640);
+  platform.limitShownArea({-45, -30, 525, 350});
+  platform.limitShownArea({-45, -30, 525, 350});  // no change: no call
+  platform.setPixelSize(960, 640);
+  platform.setPixelSize(800, 600);
+  EXPECT_EQ(heard,
+            (std::vector<Bounds>{{-135, 0, 615, 320}, {-45, 0, 525, 320}, {0, 0, 480, 320}, {0, -20, 480, 340}}));
+  // The alerts' backdrop covers the visible screen, not the bars beyond it.
+  platform.setPixelSize(1500, 640);
+  const Handle alert = platform.alerts().show("Title", "Text", {"OK"}, [](int) {});
+  ASSERT_GT(platform.stage().overlay().numChildren(), 0);
+  EXPECT_EQ(platform.stage().overlay().child(0)->contentBounds(), (Bounds{-45, 0, 525, 320}));
+  // A pixel on the bar still maps through the letterbox.
+  EXPECT_EQ(platform.metrics().pixelsToContent({0, 0}), (Point{-135, 0}));
 }
 
 }  // namespace

@@ -67,17 +67,24 @@ TEST(GameScreen, UnknownStoredDogAndThemeFallBackToTheFirstRecords) {
   EXPECT_EQ(SoundController::musicPath(), first.music.value_or(SoundController::kMainTheme));
 }
 
+// Also after each resize of the window while the run is on.
 TEST(GameScreen, ThePauseButtonSitsInTheVisibleScreensTopRightCorner) {
-  for (const double width : {960.0, 1136.0}) {
+  for (const double width : {960.0, 1136.0, 1500.0}) {
     testsupport::DriverOptions options;
     options.pixelWidth = width;
     ScreenTestApp app(options);
     app.screens().gameScreen();
     app.driver->runFrames(4);
-    const auto& metrics = app.driver->platform().metrics();
-    const auto bounds = app.current<GameScreen>()->pauseButton()->contentBounds();
-    EXPECT_NEAR(bounds->xMax, 480 - metrics.screenOriginX, 1e-9) << width;
-    EXPECT_NEAR(bounds->yMin, metrics.screenOriginY, 1e-9) << width;
+    for (const platform::Size size : {platform::Size{width, 640}, platform::Size{960, 640},
+                                      platform::Size{1500, 640}, platform::Size{800, 600}}) {
+      SCOPED_TRACE(::testing::Message() << "built at " << width << ", now " << size.width << "x" << size.height);
+      app.driver->platform().setPixelSize(size.width, size.height);
+      app.driver->tick();
+      const platform::Bounds screen = app.driver->platform().screenBounds();
+      const auto bounds = app.current<GameScreen>()->pauseButton()->contentBounds();
+      EXPECT_NEAR(bounds->xMax, screen.xMax, 1e-9);
+      EXPECT_NEAR(bounds->yMin, screen.yMin, 1e-9);
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include "gui/dialogs/DialogLayout.hpp"
 #include "localization/ResourceManager.hpp"
 #include "net/Facebook.hpp"
+#include "platform/platform.hpp"
 #include "utils/NumberFormatter.hpp"
 #include "vandrel/ui/TextButton.hpp"
 
@@ -96,19 +97,31 @@ void GameOverDialog::build(double distance, int price) {
   insert(ressurect_);
   listenTo(*ressurect_, "ressurect");
 
-  const platform::Bounds screen = dialog_layout::visibleScreen();
-  const double cornerY = screen.yMax - kCornerBottom - kCornerButton / 2;
-  addButton("menu", picture("gameOver_mainMenu_btn.png"), screen.xMin + kMenuLeft + kCornerButton / 2, cornerY);
-  facebook_ =
-      addButton("facebook", picture("facebook_btn.png"), screen.xMin + kFacebookLeft + kCornerButton / 2, cornerY);
+  menu_ = addButton("menu", picture("gameOver_mainMenu_btn.png"), 0, 0);
+  facebook_ = addButton("facebook", picture("facebook_btn.png"), 0, 0);
 
   counter_ = StarsCounterSimple::create();
   counter_->setName("starsCounter");
-  counter_->setX(screen.xMax - kCounterRight);
-  counter_->setY(screen.yMin + kCounterTop);
   insert(counter_);
+  placeCornerControls();
+  std::weak_ptr<GameOverDialog> weak = std::static_pointer_cast<GameOverDialog>(shared_from_this());
+  screenListener_ = platform::current().addScreenListener([weak] {
+    if (auto self = weak.lock()) self->placeCornerControls();
+  });
 
   startListeningForKeys();
+}
+
+void GameOverDialog::placeCornerControls() {
+  const platform::Bounds screen = dialog_layout::visibleScreen();
+  const double cornerY = screen.yMax - kCornerBottom - kCornerButton / 2;
+  menu_->setX(screen.xMin + kMenuLeft + kCornerButton / 2);
+  menu_->setY(cornerY);
+  platform::DisplayObject& post = facebook_ ? static_cast<platform::DisplayObject&>(*facebook_) : *posted_;
+  post.setX(screen.xMin + kFacebookLeft + kCornerButton / 2);
+  post.setY(cornerY);
+  counter_->setX(screen.xMax - kCounterRight);
+  counter_->setY(screen.yMin + kCounterTop);
 }
 
 void GameOverDialog::onSelected(const std::string& btnId) {
@@ -129,11 +142,13 @@ void GameOverDialog::replacePostButton() {
   inert->setX(facebook_->x());
   inert->setY(facebook_->y());
   insert(inert);
+  posted_ = inert;
   const auto keep = std::move(facebook_);
   keep->removeSelf();
 }
 
 void GameOverDialog::beforeRemoval() {
+  screenListener_.cancel();
   if (counter_) counter_->destroy();
 }
 

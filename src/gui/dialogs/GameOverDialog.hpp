@@ -3,6 +3,9 @@
 // its price, the main-menu and post buttons in the visible screen's bottom-left corner and the star balance in
 // its top-right corner. Results: "playAgain", "ressurect", "menu", "facebook", "hwBack".
 //
+// The corner controls follow the visible screen while the dialog is open: after a resize they stand where a
+// dialog opened at the new size puts them.
+//
 // The post button works once: pressing it reports "facebook" and leaves the dialog open with an inert picture
 // in its place. Every other way out destroys the star counter, which lives exactly as long as the dialog is
 // open.
@@ -48,11 +51,15 @@ class GameOverDialog final : public DialogBase {
  private:
   void build(double distance, int price);
   void replacePostButton();
+  void placeCornerControls();
 
   std::shared_ptr<platform::Text> distance_;
   std::shared_ptr<vandrel::ui::TextButton> ressurect_;
+  std::shared_ptr<vandrel::ui::Button> menu_;
   std::shared_ptr<vandrel::ui::Button> facebook_;
+  std::shared_ptr<platform::DisplayObject> posted_;  // the inert picture in the post button's place
   std::shared_ptr<StarsCounterSimple> counter_;
+  platform::Handle screenListener_;
 };
 
 }  // namespace game

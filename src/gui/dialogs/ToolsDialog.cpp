@@ -9,7 +9,7 @@
 #include "localization/ResourceManager.hpp"
 #include "net/Facebook.hpp"
 #include "platform/platform.hpp"
-#include "platform/shell.hpp"
+#include "platform/system.hpp"
 #include "vandrel/ui/SwitchButtonGroup.hpp"
 #include "vandrel/ui/SwitchEvent.hpp"
 
@@ -123,7 +123,7 @@ void ToolsDialog::onSelected(const std::string& btnId) {
     Facebook::publishScore(Session::bestScore);
   } else if (btnId == "fanPage") {
     playTap();
-    platform::current().shell().openURL(setup().facebookFanpageUrl);
+    platform::current().system().openURL(setup().facebookFanpageUrl);
   } else if (btnId == "soundOn" || btnId == "soundOff") {
     SoundController::switchMute();
     showSound(btnId == "soundOff");

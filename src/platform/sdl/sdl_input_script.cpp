@@ -71,7 +71,8 @@ constexpr Arity kArity[] = {
     {"key", 1, 3}, {"suspend", 0, 0}, {"resume", 0, 0}, {"close", 0, 0}, {"fullscreen", 1, 1},
     {"shot", 1, 1}, {"dump", 1, 1},
     {"file", 1, 1}, {"nofile", 1, 1}, {"filehas", 2, 2}, {"filelacks", 2, 2}, {"remove", 1, 1}, {"url", 1, 1},
-    {"monkey", 2, 2}, {"lag", 3, 3}, {"pacing", 1, 1}, {"end", 0, 0},
+    {"monkey", 2, 2}, {"lag", 3, 3}, {"pacing", 1, 1}, {"locate", 1, 1}, {"resize", 2, 2},
+    {"end", 0, 0},
 };
 // clang-format on
 
@@ -390,6 +391,18 @@ struct SdlInputScript::Impl {
         fail(c, "a picture from \"" + c.args[0] + "\" " + (shown ? "is shown" : "is not shown"));
       return true;
     }
+    if (op == "locate") {
+      const auto centre = centreOf(shownNamed(platform, c.args[0]));
+      if (!centre) {
+        fail(c, "no shown object named \"" + c.args[0] + "\"");
+        return false;
+      }
+      const Point w = toWindow(platform, window, *centre);
+      std::ofstream out(outputDir / "locate.txt", std::ios::binary | std::ios::app);
+      out << c.args[0] << ' ' << std::lround(w.x) << ' ' << std::lround(w.y) << '\n';
+      if (!out) fail(c, "cannot write locate.txt");
+      return true;
+    }
     if (op == "url") {
       std::ifstream in(outputDir / "urls.txt", std::ios::binary);
       std::string line;
@@ -434,6 +447,16 @@ struct SdlInputScript::Impl {
                          : op == "resume" ? SDL_WINDOWEVENT_RESTORED
                                           : SDL_WINDOWEVENT_CLOSE);
       return true;
+    }
+    if (op == "resize") {
+      const int w = static_cast<int>(number(c, 0)), h = static_cast<int>(number(c, 1));
+      if (t == 0) window.resize(w, h);
+      const Size now = window.windowSize();
+      if (now.width == w && now.height == h) return true;
+      if (t >= 120)
+        fail(c, "the window is still " + std::to_string(static_cast<int>(now.width)) + "x" +
+                    std::to_string(static_cast<int>(now.height)) + " after 120 frames");
+      return false;
     }
     if (op == "fullscreen") {
       const bool want = c.args[0] == "on";

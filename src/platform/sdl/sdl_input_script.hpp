@@ -23,6 +23,8 @@
 //   suspend / resume               the window minimised / restored
 //   close                          the window's close button
 //   fullscreen on|off              the window is (not) fullscreen now
+//   resize W H                     the window resized to W × H, as the player's dragging would (waits for it,
+//                                  at most 120 frames)
 //   shot NAME                      the frame as NAME.png in the output folder
 //   dump NAME                      the shown texts, one a line, as NAME.txt in the output folder, and the
 //                                  names of the shown named objects as NAME.names.txt
@@ -36,6 +38,8 @@
 //                                  leave its place in the very frame that reads the click; the time from the
 //                                  event to that frame's present is appended to lag.txt
 //   pacing FRAMES                  present-to-present intervals over FRAMES frames into pacing.txt
+//   locate NAME                    appends "NAME X Y" to locate.txt: the window coordinates of the centre of
+//                                  the first shown object named NAME (for clicks from outside the program)
 //   end                            end the program (the exit path)
 // Reaching the end of the script ends the program too. A failed check prints "script:LINE: reason" on stderr,
 // ends the program and makes its exit status 3.

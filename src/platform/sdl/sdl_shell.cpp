@@ -2,8 +2,19 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+
+#if defined(__unix__) && !defined(__APPLE__) && !defined(__ANDROID__)
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <thread>
+
+extern char** environ;  // NOLINT(readability-redundant-declaration): POSIX leaves it undeclared
+#define DOGRUN_DESKTOP_OPENER 1
+#endif
 
 namespace platform {
 
@@ -51,13 +62,37 @@ Locale preferredLocale() {
   return result;
 }
 
+#if defined(DOGRUN_DESKTOP_OPENER)
+// SDL_OpenURL hands the address to xdg-open two processes away and answers success whatever becomes of it, so a
+// desktop without the opener or without a browser would show nothing at all. The opener is started here and
+// waited for beside the game: one that cannot start is a failure at once; one that ends unsuccessfully (no
+// browser) is told on standard error when it ends.
+bool openOnTheDesktop(const std::string& url) {
+  char opener[] = "xdg-open";
+  std::string address = url;
+  char* argv[] = {opener, address.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, opener, nullptr, nullptr, argv, environ) != 0) return false;
+  std::thread([pid, url] {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+      std::fprintf(stderr, "system: the page %s did not open: the desktop's opener (xdg-open) failed\n",
+                   url.c_str());
+    }
+  }).detach();
+  return true;
+}
+#else
+bool openOnTheDesktop(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+#endif
+
 class SdlShell final : public Shell {
  public:
   SdlShell(DeviceProfile profile, std::filesystem::path urlRecord)
       : platformName_(profilePlatformName(profile)), urlRecord_(std::move(urlRecord)) {}
 
   bool openURL(const std::string& url) override {
-    if (urlRecord_.empty()) return SDL_OpenURL(url.c_str()) == 0;
+    if (urlRecord_.empty()) return openOnTheDesktop(url);
     std::ofstream out(urlRecord_, std::ios::binary | std::ios::app);
     out << url << '\n';
     return static_cast<bool>(out);

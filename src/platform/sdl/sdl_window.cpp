@@ -167,7 +167,7 @@ class SdlRenderBackend final : public RenderBackend {
     clippedOut_ = false;
     SDL_RenderSetClipRect(renderer_, nullptr);
     // Cleared with the clear colour, then the bars beside the content area painted black: a clear costs far
-    // less than filling the content area.
+    // less than filling the content area. Drawing is clipped to the visible screen, so beyond it they stay dark.
     const VertexColor c = toVertexColor(clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
@@ -184,17 +184,18 @@ class SdlRenderBackend final : public RenderBackend {
       if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    setClip(std::nullopt);
   }
 
   Affine contentToTarget() const override { return toTarget_; }
 
+  // Every clip lies within the visible screen; none is the visible screen itself.
   void setClip(const std::optional<Bounds>& targetRect) override {
-    if (!targetRect) {
-      clippedOut_ = false;
-      SDL_RenderSetClipRect(renderer_, nullptr);
-      return;
+    SDL_Rect r = shown_;
+    if (targetRect) {
+      const SDL_Rect asked = toPixels(*targetRect);
+      if (SDL_IntersectRect(&asked, &shown_, &r) == SDL_FALSE) r = SDL_Rect{0, 0, 0, 0};
     }
-    const SDL_Rect r = toPixels(*targetRect);
     // A clip of no pixels: what follows cannot show, so it is not sent at all.
     clippedOut_ = r.w <= 0 || r.h <= 0;
     if (!clippedOut_) SDL_RenderSetClipRect(renderer_, &r);
@@ -243,6 +244,7 @@ class SdlRenderBackend final : public RenderBackend {
     const double oldScale = metrics_.scale;
     metrics_ = viewport_->metrics();
     toTarget_ = metrics_.contentToPixels();
+    shown_ = toPixels(toTarget_.mapBox(metrics_.screenBounds()));
     doubleResolution_ = viewport_->useDoubleResolution();
     if (metrics_.scale != oldScale) ++generation_;
   }
@@ -309,6 +311,7 @@ class SdlRenderBackend final : public RenderBackend {
   std::optional<std::uint64_t> seenRevision_;
   DisplayMetrics metrics_;
   Affine toTarget_;
+  SDL_Rect shown_{0, 0, 0, 0};  // the visible screen in pixels
   bool doubleResolution_ = false;
 
   TextureMap textures_;
@@ -328,6 +331,9 @@ class SdlWindowImpl final : public SdlWindow {
   explicit SdlWindowImpl(const WindowOptions& options) : video_(std::make_shared<Video>()) {
     requireDisplay();
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    // The click that brings the window back to the front is a touch like any other; SDL drops it by default
+    // (under X11, a press within moments of the focus coming back), so the player's first touch would be lost.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -50,8 +50,9 @@ class SdlWindow {
   [[nodiscard]] virtual std::string rendererName() const = 0;
 
   // A backend drawing into this window: content coordinates letterboxed and centred as `viewport` says (the
-  // frame loop resizes it with the window), bars outside the content area black, images and fonts read from
-  // `resourceDir`. It shares the renderer, so it may outlive the window object safely.
+  // frame loop resizes it with the window), bars outside the content area black, nothing drawn beyond the
+  // visible screen, images and fonts read from `resourceDir`. It shares the renderer, so it may outlive the
+  // window object safely.
   virtual std::unique_ptr<RenderBackend> createRenderBackend(std::filesystem::path resourceDir,
                                                              std::shared_ptr<const Viewport> viewport) = 0;
   // The same with a viewport of its own that follows the renderer's output size (for use without a frame loop).

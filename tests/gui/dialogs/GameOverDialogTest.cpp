@@ -2,6 +2,7 @@
 // long as the dialog is open, and the corner controls on the visible screen under letterbox.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -168,7 +169,74 @@ TEST_P(GameOverOnScreen, CornerControlsStandOnTheVisibleScreenAndNothingOverlaps
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GameOverOnScreen, ::testing::Values(960.0, 1136.0));
+INSTANTIATE_TEST_SUITE_P(Screens, GameOverOnScreen, ::testing::Values(960.0, 1136.0, 1500.0));
+
+// Resized while open, the dialog looks as one opened at the new size: every part there, inside the dim and the
+// visible screen. With the post button pressed first, its inert picture follows in its place.
+class GameOverResized : public dialogtest::DialogFixture {
+ protected:
+  GameOverResized() : DialogFixture(wide()) {}
+  static testsupport::DriverOptions wide() {
+    testsupport::DriverOptions options;
+    options.pixelWidth = 1500;
+    return options;
+  }
+  // Each part's bounds, by name.
+  static std::map<std::string, platform::Bounds> parts(const DialogBase& dialog) {
+    std::map<std::string, platform::Bounds> out;
+    for (const char* name :
+         {"menu", "facebook", "facebookPosted", "playAgain", "ressurect", "starsCounter", "distance"}) {
+      if (const auto part = dialog.findByName(name)) out[name] = *part->contentBounds();
+    }
+    return out;
+  }
+};
+
+TEST_F(GameOverResized, PartsStandAsInADialogOpenedAtEachSize) {
+  for (const bool posted : {false, true}) {
+    SCOPED_TRACE(posted ? "after the post" : "before the post");
+    driver.platform().setPixelSize(1500, 640);
+    layer->gameOverDialog(32.9, 500, recorder());
+    const auto dialog = topDialog();
+    if (posted) ASSERT_TRUE(tapButton("facebook"));
+    const std::vector<std::string> expected =
+        posted
+            ? std::vector<std::string>{"distance",  "facebookPosted", "menu",
+                                       "playAgain", "ressurect",      "starsCounter"}
+            : std::vector<std::string>{"distance", "facebook", "menu", "playAgain", "ressurect", "starsCounter"};
+    for (const platform::Size size : {platform::Size{960, 640}, platform::Size{1500, 640},
+                                      platform::Size{800, 600}, platform::Size{1920, 1080}}) {
+      SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+      driver.platform().setPixelSize(size.width, size.height);
+      driver.runFrames(1);
+      const auto now = parts(*dialog);
+      std::vector<std::string> names;
+      for (const auto& [name, box] : now) names.push_back(name);
+      EXPECT_EQ(names, expected);
+      const platform::Bounds screen = driver.platform().screenBounds();
+      const platform::Bounds dim = *dialog->dimming()->contentBounds();
+      for (const auto& [name, box] : now) {
+        EXPECT_TRUE(box.xMin >= screen.xMin && box.xMax <= screen.xMax && box.yMin >= screen.yMin &&
+                    box.yMax <= screen.yMax)
+            << name << " leaves the visible screen";
+        EXPECT_TRUE(box.xMin >= dim.xMin && box.xMax <= dim.xMax && box.yMin >= dim.yMin && box.yMax <= dim.yMax)
+            << name << " leaves the dim";
+        const auto part = dialog->findByName(name);
+        EXPECT_TRUE(driver.isShown(*part)) << name;
+      }
+
+      // One opened at this size from the start.
+      layer->gameOverDialog(32.9, 500, recorder());
+      const auto fresh = topDialog();
+      if (posted) ASSERT_TRUE(tapButton("facebook"));
+      EXPECT_EQ(parts(*fresh), now);
+      driver.back();
+      ASSERT_EQ(topDialog(), dialog);
+    }
+    driver.back();
+    ASSERT_EQ(topDialog(), nullptr);
+  }
+}
 
 }  // namespace
 }  // namespace game

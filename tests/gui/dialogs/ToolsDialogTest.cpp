@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "DialogFixture.hpp"
@@ -9,6 +10,7 @@
 #include "core/SoundController.hpp"
 #include "gui/dialogs/ToolsDialog.hpp"
 #include "localization/ResourceManager.hpp"
+#include "platform/console.hpp"
 #include "platform/headless/recording_shell.hpp"
 #include "platform/headless/recording_social_network.hpp"
 #include "vandrel/ui/SwitchButtonGroup.hpp"
@@ -120,11 +122,19 @@ TEST_F(Tools, PostScoreAndFanPageStayOpenAndDoneReportsDone) {
   ASSERT_TRUE(tapButton("fanPage"));
   EXPECT_EQ(driver.shell().openedURLs(), std::vector<std::string>{setup().facebookFanpageUrl});
   EXPECT_EQ(taps(), 3);
+  // Without a browser the page is named on the error console; the dialog stays as it is.
+  std::vector<std::string> console;
+  const platform::Handle listening =
+      platform::Console::instance().addListener([&](std::string_view line) { console.emplace_back(line); });
+  driver.shell().setOpenURLResult(false);
+  ASSERT_TRUE(tapButton("fanPage"));
+  EXPECT_EQ(console, std::vector<std::string>{"system: cannot open the page " + setup().facebookFanpageUrl});
+  EXPECT_EQ(taps(), 4);
   EXPECT_TRUE(dialog->isOpen());
   EXPECT_TRUE(results.empty());
   ASSERT_TRUE(tapButton("done"));
   EXPECT_EQ(results, std::vector<std::string>{"done"});
-  EXPECT_EQ(taps(), 4);
+  EXPECT_EQ(taps(), 5);
   EXPECT_EQ(topDialog(), nullptr);
 }
 

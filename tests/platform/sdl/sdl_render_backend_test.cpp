@@ -305,6 +305,36 @@ TEST_F(SdlRenderTest, LetterboxBarsAreBlackAndTheSafeZoneDrawsIntoThem) {
   }
 }
 
+// With the shown area limited to the safe zone, nothing is drawn beyond it, even by a clip or a picture that
+// reaches there: at 1500 × 640 (scale 2) the safe zone spans 180 to 1320 px.
+TEST_F(SdlRenderTest, NothingIsDrawnBeyondTheShownArea) {
+  open(1500, 640);
+  auto viewport = std::make_shared<Viewport>(DisplayConfig{}, 1500, 640);
+  viewport->limitShownArea({-45, -30, 525, 350});
+  backend_ = window_->createRenderBackend(res(), viewport);
+  auto stage = Stage::create();
+  rect(*stage, -200, 0, 880, 320, {1, 0, 0, 1});
+  const Rgb red{255, 0, 0};
+  const struct {
+    int x;
+    Rgb expected;
+  } probes[] = {{10, kBlack}, {170, kBlack}, {190, red}, {750, red}, {1310, red}, {1330, kBlack}, {1490, kBlack}};
+  for (const bool clipped : {false, true}) {
+    SCOPED_TRACE(clipped ? "under a clip wider than the window" : "unclipped");
+    if (clipped) {
+      auto mask = Group::create();
+      stage->insert(mask);
+      mask->setMask(Size{1100, 500});
+      mask->setMaskX(240);
+      mask->setMaskY(160);
+      rect(*mask, -200, 0, 880, 320, {1, 0, 0, 1});
+    }
+    const Picture shot = shoot(*stage);
+    ASSERT_TRUE(shot.valid());
+    for (const auto& p : probes) EXPECT_TRUE(near(shot.at(p.x, 320), p.expected)) << p.x << " px";
+  }
+}
+
 TEST_F(SdlRenderTest, DoubleResolutionTwinIsPickedFromScaleTwoWhenAllowed) {
   sdltest::writePng(res() / "graphics/pick.png", 10, 10, {{0, 0, 10, 10, {255, 0, 255}}});
   sdltest::writePng(res() / "graphics/pick@2.png", 20, 20, {{0, 0, 20, 20, {255, 128, 0}}});

@@ -1,8 +1,20 @@
-// The desktop shell: phone profiles, the platform name and the locale from the desktop's preferences.
+// The desktop shell: phone profiles, the platform name, the locale from the desktop's preferences, and pages
+// the desktop cannot open.
 #include "platform/sdl/sdl_shell.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "support/temp_dir.hpp"
 
 namespace platform {
 namespace {
@@ -42,6 +54,46 @@ TEST(SdlShellTest, LocaleAndLanguageComeFromThePreferredLocale) {
   }
   SDL_ResetHint(SDL_HINT_PREFERRED_LOCALES);
 }
+
+#if defined(__linux__)
+// Without an opener the page fails at once; an opener that finds no browser is told on standard error.
+TEST(SdlShellTest, APageTheDesktopCannotOpenIsNotASilentSuccess) {
+  const testsupport::TempDir bin("opener");
+  const char* const oldPath = std::getenv("PATH");
+  const std::string path = oldPath != nullptr ? oldPath : "";
+  ::setenv("PATH", bin.path().c_str(), 1);
+  auto shell = makeSdlShell(DeviceProfile::Desktop);
+  EXPECT_FALSE(shell->openURL("https://example.org/nowhere"));
+
+  const auto opener = bin.path() / "xdg-open";
+  std::ofstream(opener) << "#!/bin/sh\necho \"$1\" > \"" << (bin.path() / "asked").string() << "\"\nexit 3\n";
+  std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+  const auto log = bin.path() / "stderr.txt";
+  std::fflush(stderr);
+  const int saved = ::dup(2);
+  std::FILE* sink = std::fopen(log.c_str(), "w");
+  ::dup2(::fileno(sink), 2);
+  EXPECT_TRUE(shell->openURL("https://example.org/page"));
+  const std::string expected =
+      "system: the page https://example.org/page did not open: the desktop's opener (xdg-open) failed\n";
+  std::string told;
+  for (int i = 0; i < 200 && told != expected; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::ifstream in(log);
+    told.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::fflush(stderr);
+  ::dup2(saved, 2);
+  ::close(saved);
+  std::fclose(sink);
+  ::setenv("PATH", path.c_str(), 1);
+  EXPECT_EQ(told, expected);
+  std::ifstream asked(bin.path() / "asked");
+  std::string url;
+  std::getline(asked, url);
+  EXPECT_EQ(url, "https://example.org/page");
+}
+#endif
 
 }  // namespace
 }  // namespace platform
