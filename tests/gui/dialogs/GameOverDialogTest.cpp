@@ -198,7 +198,9 @@ TEST_F(GameOverResized, PartsStandAsInADialogOpenedAtEachSize) {
     driver.platform().setPixelSize(1500, 640);
     layer->gameOverDialog(32.9, 500, recorder());
     const auto dialog = topDialog();
-    if (posted) ASSERT_TRUE(tapButton("facebook"));
+    if (posted) {
+      ASSERT_TRUE(tapButton("facebook"));
+    }
     const std::vector<std::string> expected =
         posted
             ? std::vector<std::string>{"distance",  "facebookPosted", "menu",
@@ -228,7 +230,9 @@ TEST_F(GameOverResized, PartsStandAsInADialogOpenedAtEachSize) {
       // One opened at this size from the start.
       layer->gameOverDialog(32.9, 500, recorder());
       const auto fresh = topDialog();
-      if (posted) ASSERT_TRUE(tapButton("facebook"));
+      if (posted) {
+        ASSERT_TRUE(tapButton("facebook"));
+      }
       EXPECT_EQ(parts(*fresh), now);
       driver.back();
       ASSERT_EQ(topDialog(), dialog);

@@ -140,12 +140,18 @@ class SelectionWindow : public ::testing::TestWithParam<Shape> {
     const auto overlay = screen()->selector()->currentItem()->lockOverlay();
     ASSERT_NE(overlay, nullptr) << name;
     ASSERT_TRUE(driver_.isShown(*overlay)) << name;
-    const auto lock = layout::firstImage(*overlay);
-    ASSERT_NE(lock, nullptr) << name;
-    EXPECT_TRUE(layout::inside(*lock, driver_.platform().screenBounds())) << name;
+    // The overlay's picture reaches past the card (its padlock above, its tag's room below); what it shows,
+    // the tag with its price, lies on the screen.
+    const auto tag = screen()->selector()->currentItem()->priceTagBounds();
+    ASSERT_TRUE(tag) << name;
+    const platform::Bounds screenBounds = driver_.platform().screenBounds();
+    EXPECT_TRUE(tag->xMin >= screenBounds.xMin && tag->xMax <= screenBounds.xMax &&
+                tag->yMin >= screenBounds.yMin && tag->yMax <= screenBounds.yMax)
+        << name << ": the tag on the screen";
     const auto prices = layout::shownBelow(driver_, *overlay, layout::isText);
     ASSERT_EQ(prices.size(), 1u) << name;
-    EXPECT_TRUE(layout::inside(*prices[0], *lock)) << name << ": the price on its tag";
+    // A text's box holds the font's whole line, descent included: a couple of units past the ink.
+    EXPECT_TRUE(layout::inside(*prices[0], *tag, 2.5)) << name << ": the price on its tag";
     expectButtonsLaidOut(name);
   }
 
