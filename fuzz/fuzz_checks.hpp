@@ -1,6 +1,9 @@
 #pragma once
 // Checks shared by the fuzz targets: a failed check traps, so libFuzzer keeps the input.
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -57,6 +60,15 @@ inline bool sameDictionary(const vandrel::ScalarDictionary& a, const vandrel::Sc
     if (!other || !(*other == value)) return false;
   }
   return true;
+}
+
+// Empties the documents folder `docs` and puts the input into it as the player file `name`.
+inline void onlyDocument(const std::filesystem::path& docs, const char* name, const std::uint8_t* data,
+                         std::size_t size) {
+  std::filesystem::remove_all(docs);
+  std::filesystem::create_directories(docs);
+  std::ofstream(docs / name, std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 }  // namespace fuzzchecks

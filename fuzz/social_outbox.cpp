@@ -39,10 +39,7 @@ Fixture& fixture() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Fixture& f = fixture();
   const std::filesystem::path docs = f.root / "docs";
-  std::filesystem::remove_all(docs);
-  std::filesystem::create_directories(docs);
-  std::ofstream(docs / platform::kLocalSocialOutboxFile, std::ios::binary)
-      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  fuzzchecks::onlyDocument(docs, platform::kLocalSocialOutboxFile, data, size);
 
   platform::LocalSocialNetworkOptions options;
   options.log = [](const std::string&) {};

@@ -1,5 +1,6 @@
 #include "platform/data_modules.hpp"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -20,8 +21,9 @@ bool isNameChar(char c) {
 
 }  // namespace
 
-bool jsonNestingWithin(std::string_view text, std::size_t limit) {
+std::size_t jsonNestingDepth(std::string_view text) {
   std::size_t depth = 0;
+  std::size_t deepest = 0;
   bool inString = false;
   bool escaped = false;
   for (const char c : text) {
@@ -36,13 +38,15 @@ bool jsonNestingWithin(std::string_view text, std::size_t limit) {
     } else if (c == '"') {
       inString = true;
     } else if (c == '[' || c == '{') {
-      if (++depth > limit) return false;
+      deepest = std::max(deepest, ++depth);
     } else if ((c == ']' || c == '}') && depth > 0) {
       --depth;
     }
   }
-  return true;
+  return deepest;
 }
+
+bool jsonNestingWithin(std::string_view text, std::size_t limit) { return jsonNestingDepth(text) <= limit; }
 
 DataModules::DataModules(fs::path resourceDir) : resourceDir_(std::move(resourceDir)) {}
 

@@ -24,8 +24,10 @@ namespace platform {
 // without bound.
 inline constexpr std::size_t kMaxModuleDepth = 64;
 
-// Whether the arrays and objects in JSON text nest no deeper than `limit` (brackets inside strings do not
-// count). Linear in the text and without recursion; text that is not JSON may pass, the parser judges it.
+// The deepest nesting of arrays and objects in JSON text (brackets inside strings do not count), and whether
+// it stays within `limit`. Linear in the text and without recursion; text that is not JSON may pass, the
+// parser judges it.
+std::size_t jsonNestingDepth(std::string_view text);
 bool jsonNestingWithin(std::string_view text, std::size_t limit);
 
 class DataModules final {
