@@ -9,6 +9,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "assetgen/image_size.hpp"
 #include "platform/data_modules.hpp"
@@ -38,6 +40,18 @@ inline std::optional<Size> pixelSize(const std::string& bytes) {
 }
 
 inline std::optional<Size> pixelSize(const std::filesystem::path& file) { return pixelSize(readFile(file)); }
+
+// Each shipped theme's id with its track configuration, in the catalogue's order; a file that cannot be read
+// gives a null configuration.
+inline std::vector<std::pair<std::string, nlohmann::json>> themeTracks() {
+  std::vector<std::pair<std::string, nlohmann::json>> out;
+  for (const auto& theme : nlohmann::json::parse(readFile(kRes / "themes.json"))) {
+    const std::string id = theme.at("id").get<std::string>();
+    const std::string track = readFile(kRes / "tracks" / (id + ".json"));
+    out.emplace_back(id, track.empty() ? nlohmann::json() : nlohmann::json::parse(track));
+  }
+  return out;
+}
 
 // "a/b.png" -> "a/b@2.png"
 inline std::string twin(const std::string& path) {

@@ -16,26 +16,10 @@ import sys
 import time
 from pathlib import Path
 
+from run_e2e import start_xvfb
+
 HERE = Path(__file__).resolve().parent
 TOOLS = ("Xvfb", "openbox", "xdotool", "xmessage", "xprop")
-
-
-def start_xvfb():
-    read, write = os.pipe()
-    proc = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x900x24", "-nolisten", "tcp"],
-                            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    number = b""
-    with os.fdopen(read, "rb") as pipe:
-        while not number.endswith(b"\n"):
-            chunk = pipe.read(1)
-            if not chunk:
-                break
-            number += chunk
-    if not number.strip():
-        proc.kill()
-        raise RuntimeError("Xvfb did not start")
-    return proc, ":" + number.decode().strip()
 
 
 def xdotool(env, *args):
@@ -74,7 +58,7 @@ def main():
     out = Path(args.out)
     shutil.rmtree(out, ignore_errors=True)
     (out / "documents").mkdir(parents=True)
-    xvfb, display = start_xvfb()
+    xvfb, display = start_xvfb("Xvfb", "1600x900x24")
     env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy", LANG="en_US.UTF-8")
     env.pop("LC_ALL", None)
     env.pop("LANGUAGE", None)

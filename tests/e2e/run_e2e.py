@@ -39,6 +39,27 @@ FIRST_SESSION = base64.b64encode(b"0;0;0;0;0;;;1;jack_russell;shanghai;1;0;nil")
 FIRST_INVENTORY = SOURCE / "tests" / "petShop" / "data" / "petShopState.default.xml"
 
 
+def start_xvfb(xvfb, screen):
+    """An Xvfb on a free display number (it names the number itself); the process and the display's name."""
+    read, write = os.pipe()
+    proc = subprocess.Popen([xvfb, "-displayfd", str(write), "-screen", "0", screen, "-nolisten", "tcp"],
+                            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    number = b""
+    deadline = time.monotonic() + 20
+    with os.fdopen(read, "rb") as pipe:
+        while not number.endswith(b"\n") and time.monotonic() < deadline:
+            chunk = pipe.read(1)
+            if not chunk:
+                break
+            number += chunk
+    if not number.strip():
+        proc.kill()
+        proc.wait()
+        raise RuntimeError("Xvfb did not start")
+    return proc, ":" + number.decode().strip()
+
+
 class Display:
     """An Xvfb of its own for the suite, or the offscreen driver when there is no Xvfb (or E2E_DRIVER=offscreen)."""
 
@@ -54,22 +75,8 @@ class Display:
             self.env["SDL_VIDEODRIVER"] = "offscreen"
             self.name = "offscreen"
             return
-        read, write = os.pipe()
-        self.proc = subprocess.Popen([xvfb, "-displayfd", str(write), "-screen", "0", "1280x800x24", "-nolisten",
-                                      "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        number = b""
-        deadline = time.monotonic() + 20
-        with os.fdopen(read, "rb") as pipe:
-            while not number.endswith(b"\n") and time.monotonic() < deadline:
-                chunk = pipe.read(1)
-                if not chunk:
-                    break
-                number += chunk
-        if not number.strip():
-            self.stop()
-            raise RuntimeError("Xvfb did not start")
-        self.env["DISPLAY"] = ":" + number.decode().strip()
+        self.proc, display = start_xvfb(xvfb, "1280x800x24")
+        self.env["DISPLAY"] = display
         self.env["SDL_VIDEODRIVER"] = "x11"
         self.name = "Xvfb " + self.env["DISPLAY"]
 

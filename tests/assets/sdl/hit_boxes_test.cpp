@@ -91,13 +91,8 @@ TEST(HitBoxes, EveryDogFrameThatCanCollideFillsItsBodyAndFeetBoxes) {
 }
 
 TEST(HitBoxes, EveryThemesStarFillsItsBox) {
-  std::ifstream themesFile(kRes / "themes.json");
-  ASSERT_TRUE(themesFile);
-  for (const auto& theme : nlohmann::json::parse(themesFile)) {
-    const std::string id = theme.at("id").get<std::string>();
-    std::ifstream trackFile(kRes / "tracks" / (id + ".json"));
-    ASSERT_TRUE(trackFile) << id;
-    const auto track = nlohmann::json::parse(trackFile);
+  for (const auto& [id, track] : assettest::themeTracks()) {
+    ASSERT_FALSE(track.is_null()) << id;
     const auto& star = track.at("objects").at("star");
     const auto& g = star.at("graphics");
     const auto& physics = star.at("physics");

@@ -40,13 +40,9 @@ ColumnMatch compare(const FramePicture& p, int column, int reference, int fromY)
 }
 
 TEST(TrackTileJoins, PiecesLaidSideBySideContinueTheBodyAcrossTheJoin) {
-  std::ifstream themesFile(kRes / "themes.json");
-  ASSERT_TRUE(themesFile);
-  for (const auto& theme : nlohmann::json::parse(themesFile)) {
-    const std::string id = theme.at("id").get<std::string>();
-    std::ifstream trackFile(kRes / "tracks" / (id + ".json"));
-    ASSERT_TRUE(trackFile) << id;
-    const auto objects = nlohmann::json::parse(trackFile).at("objects");
+  for (const auto& [id, track] : assettest::themeTracks()) {
+    ASSERT_FALSE(track.is_null()) << id;
+    const auto& objects = track.at("objects");
     for (const int scale : {1, 2}) {
       const SheetPixels sheet(kRes, "graphics/trackThemes/" + id + "/ss_tiles" + (scale == 2 ? "@2" : ""));
       for (const char* platform : {"platform1", "platform2", "platform6", "platform10"}) {
