@@ -58,6 +58,15 @@ void Audio::checkChannel(int channel) const {
   }
 }
 
+bool Audio::changing() const {
+  return !pending_.empty() ||
+         std::any_of(channels_.begin(), channels_.end(), [](const Channel& c) { return c.fade.has_value(); });
+}
+
+bool Audio::holdsSound() const {
+  return std::any_of(channels_.begin(), channels_.end(), [](const Channel& c) { return c.sound != nullptr; });
+}
+
 bool Audio::active(int channel) const { return at(channel).sound != nullptr && device_.isBusy(channel); }
 
 std::shared_ptr<Sound> Audio::loadSound(const std::string& path) {

@@ -68,6 +68,10 @@ class Audio final {
   Audio& operator=(const Audio&) = delete;
 
   [[nodiscard]] int channelCount() const { return static_cast<int>(channels_.size()); }
+  // step() has work on every frame: a fade runs or ends are to be reported.
+  [[nodiscard]] bool changing() const;
+  // Some channel holds a sound (its end, when it comes, is noticed by a step).
+  [[nodiscard]] bool holdsSound() const;
 
   // `path` is relative to the resource root ("sound/bark.mp3"), as images are given, and is what the sound is
   // known and recorded by; an absolute path is read as it stands. nullptr when the path leaves the resource

@@ -428,6 +428,12 @@ void Files::deliverOutcomes() {
   }
 }
 
+bool Files::outcomesPending() const {
+  if (!writer_) return false;
+  const std::scoped_lock lock(writer_->mutex);
+  return writer_->busy || !writer_->jobs.empty() || !writer_->outcomes.empty();
+}
+
 std::optional<std::string> Files::moveDocumentAside(std::string_view name) const {
   const fs::path from = documentsPath(name);
   for (int n = 1; n <= 1000; ++n) {

@@ -160,6 +160,8 @@ class Files final {
   void waitUntilWritten();
   // Tells the writer's finished outcomes and calls their `done` callbacks (once per frame).
   void deliverOutcomes();
+  // A write handed over has not been told yet (deliverOutcomes() has more to do, now or later).
+  [[nodiscard]] bool outcomesPending() const;
 
  private:
   struct Writer;

@@ -145,6 +145,17 @@ void Platform::step() {
   impl_->runtime.dispatchEnterFrame(now);
 }
 
+double Platform::quietUntil() {
+  const double now = impl_->clock->now();
+  if (impl_->runtime.frameListenerCount() > 0 || impl_->transitions.size() > 0 ||
+      impl_->sprites.registeredCount() > 0 || impl_->audio.changing()) {
+    return now;
+  }
+  double until = impl_->timers.nextDue();
+  if (impl_->audio.holdsSound() || impl_->files.outcomesPending()) until = std::min(until, now + 50);
+  return until;
+}
+
 void Platform::draw() {
   if (impl_->renderer) impl_->sceneRenderer.render(*impl_->stage, *impl_->renderer, Color{0, 0, 0, 1});
 }

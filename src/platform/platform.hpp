@@ -79,6 +79,12 @@ class Platform final {
   // per-frame listeners in registration order. Drawing is separate (draw()), done by the host after step().
   void step();
   void draw();
+  // The clock time until which steps change nothing by themselves, so the frames up to it need not be run
+  // (input aside): the clock's now while something moves every frame (frame listeners, transitions, playing
+  // sprites, a volume fade, end reports to give), else the next timer's due time, at most 50 ms ahead while a
+  // sound plays or a file write is under way (their ends are noticed by stepping); +infinity when nothing is
+  // pending at all.
+  [[nodiscard]] double quietUntil();
 
   Clock& clock();
   Stage& stage();

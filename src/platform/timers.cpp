@@ -1,6 +1,7 @@
 #include "platform/timers.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -81,5 +82,13 @@ bool Timers::resume(const Handle& timer) {
 }
 
 std::size_t Timers::size() const { return registry_.size(); }
+
+double Timers::nextDue() const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const auto& e : registry_.entries()) {
+    if (e->alive && !e->value.paused) due = std::min(due, e->value.due);
+  }
+  return due;
+}
 
 }  // namespace platform

@@ -39,6 +39,8 @@ class Timers final {
 
   // Active timers, paused ones included.
   [[nodiscard]] std::size_t size() const;
+  // The earliest due time of a running timer; +infinity when none runs.
+  [[nodiscard]] double nextDue() const;
 
  private:
   struct Timer;

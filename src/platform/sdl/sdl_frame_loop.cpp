@@ -2,13 +2,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <string_view>
 #include <thread>
 #include <utility>
 
+#include "platform/clock.hpp"
 #include "platform/runtime.hpp"
 #include "platform/viewport.hpp"
 
@@ -21,6 +24,18 @@ void FramePacer::start(std::uint64_t now) { deadline_ = now + period_; }
 
 void FramePacer::release(std::uint64_t now) {
   deadline_ = now > deadline_ + period_ ? now + period_ : deadline_ + period_;
+}
+
+std::uint64_t FramePacer::startOfWork() const { return deadline_ > lead_ ? deadline_ - lead_ : 0; }
+
+void FramePacer::worked(std::uint64_t ticks) {
+  work_[workCount_ % kWorkSamples] = ticks;
+  ++workCount_;
+  const int n = std::min(workCount_, kWorkSamples);
+  std::uint64_t sorted[kWorkSamples];
+  std::copy(work_, work_ + n, sorted);
+  std::nth_element(sorted, sorted + n * 9 / 10, sorted + n);
+  lead_ = std::min(period_, sorted[n * 9 / 10] + margin_);
 }
 
 bool FramePacer::presentedUnderVsync(std::uint64_t presented) {
@@ -81,17 +96,29 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
     SdlFrameObserver* observer = options_.observer.get();
     runtime.injectSystem(SystemEventType::Start);
     const double fps = platform.viewport().config().fps > 0 ? platform.viewport().config().fps : 60;
-    FramePacer pacer(SDL_GetPerformanceFrequency(), fps);
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    FramePacer pacer(frequency, fps);
     const int refresh = window_.refreshRate();
     pacing_ = window_.vsyncActive() && refresh > 0 && std::abs(refresh - fps) <= 1 ? FramePacing::Vsync
                                                                                    : FramePacing::Timer;
     // Paced by the timer, a vsync the display cannot be trusted with must not hold present() as well: two
     // clocks out of step would now and then cost a whole frame.
     if (pacing_ == FramePacing::Timer && window_.vsyncActive()) window_.setVsync(false);
+    // The lead's margin covers a sleep's lateness; under vsync a frame ready late waits a whole refresh.
+    pacer.setMargin(pacing_ == FramePacing::Timer ? frequency / 2000 : frequency / 500);
+    window_.setSkipUnchangedFrames(true);
     pacer.start(SDL_GetPerformanceCounter());
     std::int64_t frame = 0;
+    bool shown = true;  // the last frame presented something new
 
     while (true) {
+      const bool everyFrame = options_.frames.has_value() || (observer != nullptr && observer->needsEveryFrame());
+      if (!shown && !everyFrame && waitWhileQuiet(platform, pacer)) {
+        pacer.restart(SDL_GetPerformanceCounter());
+      } else {
+        sleepUntil(pacer.startOfWork());
+      }
+      const Uint64 start = SDL_GetPerformanceCounter();
       if (observer != nullptr) observer->beforeEvents(platform, window_, frame);
       if (!pumpEvents(runtime)) break;
       // Resizing keeps the letterbox: the platform's viewport is told, and all that maps content follows it.
@@ -111,26 +138,34 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
         quit(runtime);
         return shot ? exitStatus() : 1;
       }
-      // The timer waits before present(), not after: the frame's own work, however long it took, then does
-      // not move the moment it is shown.
-      if (pacing_ == FramePacing::Timer) {
-        waitForDeadline(pacer);
+      shown = window_.frameDrawn();
+      if (shown) {
+        const Uint64 drawn = SDL_GetPerformanceCounter();
+        window_.present();
+        const Uint64 presented = SDL_GetPerformanceCounter();
+        if (pacing_ == FramePacing::Vsync) {
+          // present() waited for the refresh: the work is what came before it, the next refresh a period on.
+          pacer.worked(drawn - start);
+          // A driver may grant vsync without ever holding present() back (virtual displays do): then the
+          // timer paces, or the game would run as fast as the machine draws.
+          if (pacer.presentedUnderVsync(presented)) {
+            pacing_ = FramePacing::Timer;
+            window_.setVsync(false);
+            pacer.setMargin(frequency / 2000);
+          } else {
+            pacer.start(presented);
+          }
+        } else {
+          pacer.worked(presented - start);
+          pacer.release(presented);
+        }
+        if (observer != nullptr) observer->afterPresent(platform, frame - 1, presented);
+      } else {
         pacer.release(SDL_GetPerformanceCounter());
       }
-      window_.present();
-      const Uint64 presented = SDL_GetPerformanceCounter();
-      // A driver may grant vsync without ever holding present() back (virtual displays do): then the timer
-      // paces, or the game would run as fast as the machine draws.
-      if (pacing_ == FramePacing::Vsync && pacer.presentedUnderVsync(presented)) {
-        pacing_ = FramePacing::Timer;
-        window_.setVsync(false);
-      }
-      if (observer != nullptr) {
-        observer->afterPresent(platform, frame - 1, presented);
-        if (observer->finished()) {
-          quit(runtime);
-          break;
-        }
+      if (observer != nullptr && observer->finished()) {
+        quit(runtime);
+        break;
       }
     }
     return exitStatus();
@@ -141,19 +176,33 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
  private:
   int exitStatus() const { return options_.observer ? options_.observer->exitStatus() : 0; }
 
-  // Sleeps to 2 ms before the deadline (to the microsecond where the system can; SDL_Delay would round to
-  // whole milliseconds), then spins without yielding. On a busy machine a sleeper, and a spinner that yields,
-  // come back milliseconds late now and then; a shorter spin, or a yielding one, measured worse there.
-  static void waitForDeadline(const FramePacer& pacer) {
-    const Uint64 deadline = pacer.deadline();
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const Uint64 margin = frequency / 500;
-    for (Uint64 now = SDL_GetPerformanceCounter(); now < deadline; now = SDL_GetPerformanceCounter()) {
-      if (deadline - now > margin) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(static_cast<double>(deadline - margin - now) /
-                                                                  static_cast<double>(frequency)));
-      }
+  // Sleeps to `when` (a performance counter value), to the microsecond where the system can (SDL_Delay would
+  // round to whole milliseconds).
+  static void sleepUntil(Uint64 when) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (when <= now) return;
+    std::this_thread::sleep_for(std::chrono::duration<double>(static_cast<double>(when - now) /
+                                                              static_cast<double>(SDL_GetPerformanceFrequency())));
+  }
+
+  // While nothing on the platform changes by itself before the coming frame's start of work, waits for a window
+  // event, the platform's next timer or a quarter second, whichever comes first (the quarter second bounds how
+  // late a hang-up is noticed). True when it waited: the frame is then due at once.
+  bool waitWhileQuiet(Platform& platform, const FramePacer& pacer) {
+    const double period =
+        1000.0 * static_cast<double>(pacer.period()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double now = platform.clock().now();
+    const double quiet = platform.quietUntil() - now;
+    if (quiet <= period || hangUp != 0) return false;
+    const double wait = std::min(quiet, 250.0);
+    // Drivers without windows have no way to wait for an event (SDL would poll every millisecond); nothing
+    // but a signal's quit comes to them, and it can wait.
+    if (windowless_) {
+      std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
+    } else {
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait)));
     }
+    return true;
   }
 
   void toggleFullscreen() { window_.setFullscreen(!window_.isFullscreen()); }
@@ -221,6 +270,9 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
           case SDL_WINDOWEVENT_FOCUS_GAINED:
             resume(runtime);
             break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            window_.redrawDue();
+            break;
           case SDL_WINDOWEVENT_LEAVE:
             if (pressed_) endTouch(runtime, lastX_, lastY_);
             break;
@@ -285,6 +337,11 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
   int lastX_ = 0, lastY_ = 0;
   struct sigaction previousHangUp_ {};
   bool hangUpCaught_ = false;
+  bool windowless_ = [] {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver != nullptr ? driver : "";
+    return name == "offscreen" || name == "dummy";
+  }();
 };
 
 }  // namespace

@@ -29,9 +29,12 @@ struct FrameLoopOptions {
 enum class FramePacing { Vsync, Timer };
 
 // The frame loop's timing rules, apart from any clock: times are counter ticks (`frequency` a second).
-//  - Deadlines are absolute and advance by a fixed period, so a frame released late does not shift the ones
-//    after it; one released more than a period late starts the cadence afresh instead of a burst of catch-up
-//    frames.
+//  - A deadline is the moment a frame is to be shown. Deadlines are absolute and advance by a fixed period, so
+//    a frame shown late does not shift the ones after it; one more than a period late starts the cadence afresh
+//    instead of a burst of catch-up frames.
+//  - A frame reads its input as late as it can: it starts its work a lead before its deadline, the lead being
+//    what the frame's work (input, step, draw, present) took at the 90th percentile of the last 60 frames plus
+//    a margin, at most a period.
 //  - Vsync is trusted until present() comes back well inside a period more than 10 times in a row: a driver
 //    that grants vsync without holding present() back would otherwise let the game run as fast as it draws.
 //    A single short present (the one after a slow frame meets the next refresh early) does not count against
@@ -45,15 +48,28 @@ class FramePacer {
   [[nodiscard]] std::uint64_t deadline() const { return deadline_; }
   // Starts the cadence: the first deadline is a period after `now`.
   void start(std::uint64_t now);
-  // The frame was released at `now` (its wait is over): the next deadline.
+  // The coming frame is to be shown as soon as it is drawn (input woke a still screen): the deadline is `now`.
+  void restart(std::uint64_t now) { deadline_ = now; }
+  // The frame was done (shown, or found unchanged) at `now`: the next deadline.
   void release(std::uint64_t now);
+  // When the coming frame starts its work: its deadline less the lead.
+  [[nodiscard]] std::uint64_t startOfWork() const;
+  // A frame's work took `ticks` (from its start to its present); `margin` is added to the lead.
+  void worked(std::uint64_t ticks);
+  void setMargin(std::uint64_t margin) { margin_ = margin; }
+  [[nodiscard]] std::uint64_t lead() const { return lead_; }
   // Under vsync, a present came back at `presented`. True once vsync is to be dropped for the timer (the
   // cadence then starts at `presented`).
   bool presentedUnderVsync(std::uint64_t presented);
 
  private:
+  static constexpr int kWorkSamples = 60;
   std::uint64_t period_;
   std::uint64_t deadline_ = 0;
+  std::uint64_t margin_ = 0;
+  std::uint64_t lead_ = 0;
+  std::uint64_t work_[kWorkSamples] = {};
+  int workCount_ = 0;
   std::uint64_t lastPresent_ = 0;
   int shortPresents_ = 0;  // in a row
 };
@@ -76,10 +92,13 @@ class SdlFrameLoop {
   // finished; tells the platform when the drawable size changes (its viewport, and with it every consumer of
   // the display metrics, follows); writes the screenshot after the last frame and sends "applicationExit"
   // before it returns. Pacing: vsync when the renderer grants it and the display refreshes at the frame rate
-  // (a vsync that turns out not to hold present() back is dropped), otherwise a precise timer (sleep to just
-  // before the frame's deadline, then spin to it; FramePacer) with the renderer's vsync turned off. The timer
-  // waits after the frame is drawn and before present(): the frame reads the events that came before it, and
-  // a renderer that draws behind the program's back (a software GL's threads) works while the loop waits.
+  // (a vsync that turns out not to hold present() back is dropped), otherwise a timer that sleeps to each
+  // frame's start of work (FramePacer) with the renderer's vsync turned off. A frame waits first, then reads
+  // its input, steps, draws and presents at once, so a touch is shown as soon as a frame can show it.
+  // Still screens: a frame drawn exactly as the one shown is not presented again (SdlWindow's skipping), and
+  // while the platform is quiet (Platform::quietUntil) the loop sleeps until the next window event or timer,
+  // at most a quarter second at a time, instead of running frames; an observer that needs every frame
+  // (SdlFrameObserver::needsEveryFrame) and a frame count keep the frames running.
   // Returns the exit status: the observer's, else 0, or 1 when the screenshot could not be written.
   virtual int run(Platform& platform) = 0;
 

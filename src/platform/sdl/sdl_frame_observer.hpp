@@ -20,10 +20,14 @@ class SdlFrameObserver {
   virtual void beforePresent(Platform& platform, SdlWindow& window, std::int64_t frame) {
     (void)platform, (void)window, (void)frame;
   }
-  // The frame was presented at `counter` (SDL's performance counter).
+  // The frame was presented at `counter` (SDL's performance counter). Not called for a frame that showed
+  // nothing new (a still screen's).
   virtual void afterPresent(Platform& platform, std::int64_t frame, std::uint64_t counter) {
     (void)platform, (void)frame, (void)counter;
   }
+  // False while the loop may leave out the frames of a quiet still screen (it then waits for input or a
+  // timer); frames are counted, so an observer counting them needs every frame.
+  [[nodiscard]] virtual bool needsEveryFrame() const { return true; }
   // True once the program should end (through the exit path, as a closed window does).
   [[nodiscard]] virtual bool finished() const { return false; }
   // The program's exit status when it ends; non-zero tells an automation run failed.

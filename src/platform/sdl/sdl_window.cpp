@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <stdexcept>
 #include <string_view>
@@ -44,6 +45,8 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // Everything the window and its backends share; the last owner closes it (renderer before window before the
 // libraries).
+class SdlRenderBackend;
+
 struct Video {
   SdlSubsystem video{SDL_INIT_VIDEO};
   TtfSession ttf;
@@ -52,6 +55,13 @@ struct Video {
   bool vsync = false;
   std::string rendererName;
   std::shared_ptr<SdlFontCache> fonts;  // of the resource root the backends were made for last
+  // Unchanged frames: when skipping is on, a frame whose drawing is the same as the one in the renderer is not
+  // sent again; `frameDrawn` says whether the last frame was. `recorder` is the backend that draws (the last
+  // made), which can put the frame last sent back into the renderer (a screenshot of a skipped frame).
+  bool skipUnchanged = false;
+  bool frameDrawn = true;
+  bool redrawDue = true;  // the renderer's picture no longer stands (exposed, resized, read back)
+  class SdlRenderBackend* recorder = nullptr;
 
   std::shared_ptr<SdlFontCache> fontsFor(const std::filesystem::path& resourceDir) {
     if (!fonts || fonts->resourceDir() != resourceDir) fonts = std::make_shared<SdlFontCache>(resourceDir);
@@ -99,10 +109,15 @@ class SdlRenderBackend final : public RenderBackend {
         viewport_(std::move(viewport)),
         ownViewport_(std::move(ownViewport)) {
     followViewport();
+    video_->recorder = this;
+    video_->redrawDue = true;
   }
   ~SdlRenderBackend() override {
+    if (video_->recorder == this) video_->recorder = nullptr;
     textures_.clear();  // while the renderer is still alive (video_ goes last)
   }
+  SdlRenderBackend(const SdlRenderBackend&) = delete;
+  SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
 
   std::optional<TextureInfo> imageTexture(const std::string& path, bool allowDoubleResolution) override {
     const bool twin = allowDoubleResolution && doubleResolution_;
@@ -158,32 +173,21 @@ class SdlRenderBackend final : public RenderBackend {
   std::int64_t textureMemoryBytes() const override { return memoryBytes_; }
   std::uint64_t textureGeneration() const override { return generation_; }
 
+  // A frame is recorded as it is drawn and sent to the renderer at its end, unless it is the very frame the
+  // renderer holds already (with skipping on): a still screen then costs its recording alone.
   void beginFrame(Color clear) override {
     if (ownViewport_) {
       const Size out = video_->outputSize();
       ownViewport_->resize(out.width, out.height);
     }
     followViewport();
-    clippedOut_ = false;
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    // Cleared with the clear colour, then the bars beside the content area painted black: a clear costs far
-    // less than filling the content area. Drawing is clipped to the visible screen, so beyond it they stay dark.
-    const VertexColor c = toVertexColor(clear);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer_);
-    const DisplayConfig& config = viewport_->config();
-    const SDL_Rect content = toPixels(toTarget_.mapBox({0, 0, config.contentWidth, config.contentHeight}));
-    const int w = metrics_.pixelWidth, h = metrics_.pixelHeight;
-    const SDL_Rect bars[4] = {{0, 0, content.x, h},
-                              {content.x + content.w, 0, w - content.x - content.w, h},
-                              {0, 0, w, content.y},
-                              {0, content.y + content.h, w, h - content.y - content.h}};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    for (const SDL_Rect& bar : bars) {
-      if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    drawing_.ops.clear();
+    drawing_.vertices.clear();
+    drawing_.indices.clear();
+    drawing_.clear = toVertexColor(clear);
+    drawing_.revision = *seenRevision_;
+    drawing_.width = metrics_.pixelWidth;
+    drawing_.height = metrics_.pixelHeight;
     setClip(std::nullopt);
   }
 
@@ -198,18 +202,16 @@ class SdlRenderBackend final : public RenderBackend {
     }
     // A clip of no pixels: what follows cannot show, so it is not sent at all.
     clippedOut_ = r.w <= 0 || r.h <= 0;
-    if (!clippedOut_) SDL_RenderSetClipRect(renderer_, &r);
+    if (!clippedOut_) drawing_.ops.push_back(Op{0, r.x, r.y, r.w, r.h, 0, 0, 0});
   }
 
   void drawTriangles(TextureId texture, const Vertex* vertices, int vertexCount, const int* indices,
                      int indexCount) override {
     if (clippedOut_ || vertices == nullptr || vertexCount <= 0) return;
-    SDL_Texture* sdlTexture = nullptr;
     if (texture != 0) {
       auto it = textures_.find(texture);
       if (it == textures_.end()) return;  // dropped or never made: nothing to draw with
       it->second.lastUsed = frame_;
-      sdlTexture = it->second.texture.get();
     }
     if (indices != nullptr) {
       if (indexCount <= 0 || indexCount % 3 != 0) return;
@@ -219,15 +221,91 @@ class SdlRenderBackend final : public RenderBackend {
     } else if (vertexCount % 3 != 0) {
       return;
     }
-    // The one copy SDL makes of its own; the vertices are in its layout already.
-    SDL_RenderGeometryRaw(renderer_, sdlTexture, &vertices->x, sizeof(Vertex),
-                          reinterpret_cast<const SDL_Color*>(&vertices->color), sizeof(Vertex), &vertices->u,
-                          sizeof(Vertex), vertexCount, indices, indices != nullptr ? indexCount : 0, sizeof(int));
+    drawing_.ops.push_back(Op{texture, 0, 0, 0, 0, static_cast<int>(drawing_.vertices.size()), vertexCount,
+                              indices != nullptr ? indexCount : 0});
+    drawing_.vertices.insert(drawing_.vertices.end(), vertices, vertices + vertexCount);
+    if (indices != nullptr) drawing_.indices.insert(drawing_.indices.end(), indices, indices + indexCount);
   }
 
-  void endFrame() override {}
+  void endFrame() override {
+    if (video_->skipUnchanged && !video_->redrawDue && drawing_ == sent_) {
+      video_->frameDrawn = false;
+      return;
+    }
+    send(drawing_);
+    std::swap(drawing_, sent_);
+    video_->frameDrawn = true;
+    video_->redrawDue = false;
+  }
+
+  // Puts the frame sent last back into the renderer (its picture may be gone after a present).
+  void resend() { send(sent_); }
 
  private:
+  // A clip (texture 0 and no vertices: the rectangle) or a batch of triangles.
+  struct Op {
+    TextureId texture;
+    int x, y, w, h;
+    int firstVertex, vertexCount, indexCount;  // indices follow in the frame's index list, in op order
+    friend bool operator==(const Op&, const Op&) = default;
+  };
+  struct Frame {
+    VertexColor clear;
+    std::uint64_t revision = ~std::uint64_t{0};
+    double width = 0, height = 0;
+    std::vector<Op> ops;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    friend bool operator==(const Frame& a, const Frame& b) {
+      return a.clear == b.clear && a.revision == b.revision && a.width == b.width && a.height == b.height &&
+             a.ops == b.ops && a.indices == b.indices && a.vertices.size() == b.vertices.size() &&
+             (a.vertices.empty() ||
+              std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(Vertex)) == 0);
+    }
+  };
+
+  void send(const Frame& f) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // Cleared with the clear colour, then the bars beside the content area painted black: a clear costs far
+    // less than filling the content area. Drawing is clipped to the visible screen, so beyond it they stay dark.
+    SDL_SetRenderDrawColor(renderer_, f.clear.r, f.clear.g, f.clear.b, 255);
+    SDL_RenderClear(renderer_);
+    const DisplayConfig& config = viewport_->config();
+    const SDL_Rect content = toPixels(toTarget_.mapBox({0, 0, config.contentWidth, config.contentHeight}));
+    const int w = metrics_.pixelWidth, h = metrics_.pixelHeight;
+    const SDL_Rect bars[4] = {{0, 0, content.x, h},
+                              {content.x + content.w, 0, w - content.x - content.w, h},
+                              {0, 0, w, content.y},
+                              {0, content.y + content.h, w, h - content.y - content.h}};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    for (const SDL_Rect& bar : bars) {
+      if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    int index = 0;
+    for (const Op& op : f.ops) {
+      if (op.vertexCount == 0) {
+        const SDL_Rect r{op.x, op.y, op.w, op.h};
+        SDL_RenderSetClipRect(renderer_, &r);
+        continue;
+      }
+      const int* indices = op.indexCount > 0 ? f.indices.data() + index : nullptr;
+      index += op.indexCount;
+      SDL_Texture* sdlTexture = nullptr;
+      if (op.texture != 0) {
+        auto it = textures_.find(op.texture);
+        if (it == textures_.end()) continue;  // dropped since (a frame sent again later)
+        sdlTexture = it->second.texture.get();
+      }
+      // The one copy SDL makes of its own; the vertices are in its layout already.
+      const Vertex* v = f.vertices.data() + op.firstVertex;
+      SDL_RenderGeometryRaw(renderer_, sdlTexture, &v->x, sizeof(Vertex),
+                            reinterpret_cast<const SDL_Color*>(&v->color), sizeof(Vertex), &v->u, sizeof(Vertex),
+                            op.vertexCount, indices, op.indexCount, sizeof(int));
+    }
+  }
+
   struct Texture {
     TexturePtr texture;
     int width = 0, height = 0;
@@ -321,6 +399,8 @@ class SdlRenderBackend final : public RenderBackend {
   std::unordered_map<std::string, TextureId> textLookups_;  // font, pixel size, text
   TextureId nextId_ = 1;
   std::uint64_t frame_ = 0;
+  Frame drawing_;  // being drawn
+  Frame sent_;     // in the renderer
   std::uint64_t generation_ = 0;
   std::int64_t memoryBytes_ = 0;
   bool clippedOut_ = false;
@@ -430,6 +510,8 @@ class SdlWindowImpl final : public SdlWindow {
   }
 
   bool saveScreenshot(const std::filesystem::path& file) override {
+    // A skipped frame left the renderer as the last present did, which may be nothing.
+    if (!video_->frameDrawn && video_->recorder != nullptr) video_->recorder->resend();
     const Size size = drawableSize();
     const int w = static_cast<int>(size.width), h = static_cast<int>(size.height);
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24));
@@ -449,6 +531,14 @@ class SdlWindowImpl final : public SdlWindow {
     SDL_RenderPresent(video_->renderer.get());
     if (finishAfterPresent_ != nullptr) finishAfterPresent_();
   }
+
+  void setSkipUnchangedFrames(bool on) override {
+    video_->skipUnchanged = on;
+    video_->redrawDue = true;
+    video_->frameDrawn = true;
+  }
+  bool frameDrawn() const override { return video_->frameDrawn; }
+  void redrawDue() override { video_->redrawDue = true; }
 
  private:
   std::shared_ptr<Video> video_;

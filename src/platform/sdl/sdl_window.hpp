@@ -63,8 +63,17 @@ class SdlWindow {
                                                            std::shared_ptr<const Viewport> viewport) = 0;
 
   // Writes what has been drawn since the last present() as a PNG; false (and the reason on stderr) on failure.
+  // After a skipped frame that is the frame shown.
   virtual bool saveScreenshot(const std::filesystem::path& file) = 0;
   virtual void present() = 0;
+
+  // With skipping on, a backend's frame drawn exactly as the frame presented last (the same draw calls, the
+  // same textures, the same target size) is not sent to the renderer; frameDrawn() then says false and there is
+  // nothing new to present. Off (the default), every frame is drawn.
+  virtual void setSkipUnchangedFrames(bool on) = 0;
+  [[nodiscard]] virtual bool frameDrawn() const = 0;
+  // The shown picture no longer stands (the window was exposed): the next frame is drawn whatever it holds.
+  virtual void redrawDue() = 0;
 };
 
 // Opens the window. Throws std::runtime_error with SDL's reason when no window or renderer can be made.

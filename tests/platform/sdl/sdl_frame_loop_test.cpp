@@ -17,6 +17,7 @@
 #include "platform/platform.hpp"
 #include "platform/runtime.hpp"
 #include "platform/sdl/sdl_audio_device.hpp"
+#include "platform/timers.hpp"
 #include "platform/viewport.hpp"
 #include "sdl_test_support.hpp"
 
@@ -283,6 +284,57 @@ TEST(SdlHostRunTest, AResizedWindowMovesEveryConsumerOfTheDisplayMetrics) {
   EXPECT_EQ(touches, (std::vector<std::string>{"began 0 0", "ended 480 320"}));
 }
 
+// A still screen with nothing moving costs no frames: the loop waits for the timer that changes it, and the
+// frame that shows the change is the first presented after the first.
+TEST(SdlHostRunTest, AQuietStillScreenWaitsForItsTimerAndShowsTheChangeWhenItIsDue) {
+  sdltest::useHeadlessDrivers();
+  sdltest::TempDir dir;
+  auto window =
+      openSdlWindow(WindowOptions{.width = 480, .height = 320, .softwareRenderer = true, .hidden = true});
+  Backends backends;
+  backends.clock = std::make_unique<SteadyClock>();
+  backends.audioDevice = makeSilentAudioDevice();
+  backends.shell = std::make_unique<RecordingShell>();
+  backends.renderer = window->createRenderBackend(dir.path(), DisplayConfig{});
+  PlatformOptions platformOptions;
+  platformOptions.resourceDir = platformOptions.documentsDir = dir.path();
+  platformOptions.pixelWidth = 480;
+  platformOptions.pixelHeight = 320;
+  Platform platform(std::move(platformOptions), std::move(backends));
+  auto red = Rect::create(0, 0, 20, 20);
+  red->setFillColor({1, 0, 0, 1});
+  platform.stage().insert(red);
+  constexpr double kDelay = 600;
+  const double due = platform.clock().now() + kDelay;
+  auto turn = platform.timers().performWithDelay(kDelay, [&](const TimerEvent&) {
+    red->setFillColor({0, 0, 1, 1});
+  });
+
+  struct Watcher final : SdlFrameObserver {
+    Rect* rect = nullptr;
+    std::int64_t frames = 0;
+    std::vector<std::pair<std::int64_t, bool>> presents;  // (frame, blue)
+    bool needsEveryFrame() const override { return false; }
+    void beforePresent(Platform&, SdlWindow&, std::int64_t frame) override { frames = frame + 1; }
+    void afterPresent(Platform&, std::int64_t frame, std::uint64_t) override {
+      presents.emplace_back(frame, rect->fillColor().b > 0.5f);
+    }
+    bool finished() const override { return !presents.empty() && presents.back().second; }
+  };
+  auto watcher = std::make_shared<Watcher>();
+  watcher->rect = red.get();
+  FrameLoopOptions options;
+  options.observer = watcher;
+  ASSERT_EQ(makeSdlFrameLoop(*window, options)->run(platform), 0);
+
+  ASSERT_EQ(watcher->presents.size(), 2U) << "the first frame and the change";
+  EXPECT_FALSE(watcher->presents[0].second);
+  EXPECT_TRUE(watcher->presents[1].second);
+  EXPECT_GE(platform.clock().now(), due);
+  // Running frames the while would have taken 36 of them.
+  EXPECT_LE(watcher->frames, 8) << "frames run over " << kDelay << " ms of a still screen";
+}
+
 // The pacer's clock below counts microseconds and frames are 20 ms apart (50 fps).
 constexpr std::uint64_t kMs = 1000;
 
@@ -305,6 +357,34 @@ TEST(FramePacerTest, DeadlinesKeepTheirCadenceUnlessAFrameIsMoreThanAPeriodLate)
   const std::uint64_t from = pacer.deadline();
   for (int i = 0; i < 1000; ++i) pacer.release(pacer.deadline() + (i % 7) * 100);
   EXPECT_EQ(pacer.deadline(), from + 1000 * 20 * kMs);
+}
+
+TEST(FramePacerTest, WorkStartsALeadBeforeTheDeadlineThatCoversNineFramesInTenOfTheLastSixty) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint64_t> work;  // µs, oldest first
+    std::uint64_t lead;               // µs, with a margin of 500 µs
+  };
+  std::vector<std::uint64_t> oneSlow(59, 3 * kMs), tenthSlow, slowRolledOut(10, 12 * kMs);
+  oneSlow.push_back(15 * kMs);
+  for (int i = 0; i < 60; ++i) tenthSlow.push_back(i % 10 == 0 ? 9 * kMs : 2 * kMs);
+  slowRolledOut.insert(slowRolledOut.end(), 60, 4 * kMs);
+  const std::vector<Case> cases{
+      {"no frame yet", {}, 0},
+      {"steady", std::vector<std::uint64_t>(60, 3 * kMs), 3500},
+      {"one slow frame in sixty", oneSlow, 3500},
+      {"a slow frame in ten", tenthSlow, 9500},
+      {"slow frames sixty frames ago", slowRolledOut, 4500},
+      {"work longer than a period", std::vector<std::uint64_t>(60, 30 * kMs), 20 * kMs},
+  };
+  for (const Case& c : cases) {
+    FramePacer pacer(1000 * kMs, 50);
+    pacer.setMargin(500);
+    pacer.start(1000 * kMs);
+    for (std::uint64_t w : c.work) pacer.worked(w);
+    EXPECT_EQ(pacer.lead(), c.lead) << c.name;
+    EXPECT_EQ(pacer.startOfWork(), pacer.deadline() - c.lead) << c.name;
+  }
 }
 
 TEST(FramePacerTest, VsyncIsDroppedOnlyAfterARunOfPresentsThatWereNotHeldBack) {

@@ -1,8 +1,10 @@
 // The window backend drawing real scenes: software renderer under SDL's offscreen driver, screenshots saved
 // as PNG and read back at known points.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -456,6 +458,87 @@ TEST_F(SdlRenderTest, TextTexturesAreCachedByFontSizeAndText) {
   ASSERT_TRUE(named);
   EXPECT_EQ(named->pixelWidth, hello->pixelWidth);
   EXPECT_FALSE(b.textTexture({"", 12}, ""));
+}
+
+// Frames skipped on a still screen: only a frame whose drawing differs from the one shown is sent again, and a
+// screenshot of a skipped frame is the frame shown.
+TEST_F(SdlRenderTest, AFrameDrawnAsTheOneShownIsNotSentAgainAndShootsTheSame) {
+  open(480, 320);
+  window_->setSkipUnchangedFrames(true);
+  auto stage = Stage::create();
+  auto red = rect(*stage, 10, 10, 40, 40, {1, 0, 0, 1});
+  const auto drawn = [&] {
+    renderer_.render(*stage, *backend_, kClear);
+    return window_->frameDrawn();
+  };
+  const auto shot = [&] {
+    const auto file = dir_.path() / "still.png";
+    EXPECT_TRUE(window_->saveScreenshot(file));
+    return Picture::load(file);
+  };
+  const auto same = [](const Picture& a, const Picture& b) {
+    if (!a.valid() || !b.valid() || a.width() != b.width() || a.height() != b.height()) return false;
+    for (int y = 0; y < a.height(); ++y) {
+      for (int x = 0; x < a.width(); ++x) {
+        if (!(a.at(x, y) == b.at(x, y))) return false;
+      }
+    }
+    return true;
+  };
+
+  // What a present leaves in the renderer need not be the frame (a GPU's back buffer after a swap is undefined).
+  SDL_Renderer* sdl = SDL_GetRenderer(SDL_GetWindowFromID(window_->windowId()));
+  const auto present = [&] {
+    window_->present();
+    SDL_SetRenderDrawColor(sdl, 255, 0, 255, 255);
+    SDL_RenderClear(sdl);
+  };
+
+  ASSERT_TRUE(drawn());
+  const Picture first = shot();
+  present();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_FALSE(drawn()) << "nothing changed, frame " << i;
+    EXPECT_TRUE(same(shot(), first)) << "the screenshot of a skipped frame is the frame shown";
+    present();
+  }
+  EXPECT_TRUE(near(first.at(20, 20), {255, 0, 0}));
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  std::shared_ptr<Rect> added;
+  const std::vector<Change> changes{
+      {"moved by half a pixel", [&] { red->setX(red->x() + 0.5); }},
+      {"recoloured",
+       [&] {
+         red->setFillColor({0, 0, 1, 1});
+       }},
+      {"faded", [&] { red->setAlpha(0.5); }},
+      {"an object added",
+       [&] {
+         added = rect(*stage, 100, 100, 10, 10, {0, 1, 0, 1});
+       }},
+      {"an object hidden", [&] { added->setVisible(false); }},
+      {"the shown picture lost", [&] { window_->redrawDue(); }},
+      {"the window resized", [&] { window_->resize(960, 640); }},
+  };
+  for (const Change& c : changes) {
+    c.apply();
+    EXPECT_TRUE(drawn()) << c.what;
+    const Picture changed = shot();
+    present();
+    EXPECT_FALSE(drawn()) << c.what << ", then nothing more";
+    EXPECT_TRUE(same(shot(), changed)) << c.what;
+    present();
+  }
+  EXPECT_EQ(shot().width(), 960);
+
+  // Off, every frame is sent.
+  window_->setSkipUnchangedFrames(false);
+  EXPECT_TRUE(drawn());
+  EXPECT_TRUE(drawn());
 }
 
 }  // namespace
