@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -179,6 +181,59 @@ class AsksThePlatformWhenDestroyed final : public platform::Group {
  private:
   std::vector<std::string>& log_;
 };
+
+// What lets a window loop leave frames out: until when stepping changes nothing by itself.
+TEST(PlatformFrame, QuietUntilTheNextTimerUnlessSomethingMovesEveryFrame) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  using Handles = std::vector<platform::Handle>;
+  const auto never = [](const platform::TimerEvent&) {};
+  const auto tune = [](HeadlessDriver& d) {
+    d.audioDevice().setDuration("/s/tune.mp3", 10000);
+    return d.platform().audio().play(d.platform().audio().loadSound("/s/tune.mp3"));
+  };
+  struct Case {
+    const char* what;
+    std::function<void(HeadlessDriver&, Handles&)> arrange;
+    double aheadMs;  // quietUntil() - now
+  };
+  const auto box = platform::Rect::create(0, 0, 10, 10);
+  const std::vector<Case> cases{
+      {"nothing pending", [](HeadlessDriver&, Handles&) {}, kInf},
+      {"a timer in 700 ms and one in 900 ms",
+       [&](HeadlessDriver& d, Handles& h) {
+         h.push_back(d.platform().timers().performWithDelay(900, never));
+         h.push_back(d.platform().timers().performWithDelay(700, never));
+       },
+       700},
+      {"a paused timer",
+       [&](HeadlessDriver& d, Handles& h) {
+         h.push_back(d.platform().timers().performWithDelay(100, never));
+         d.platform().timers().pause(h.back());
+       },
+       kInf},
+      {"a frame listener",
+       [](HeadlessDriver& d, Handles& h) {
+         h.push_back(d.platform().runtime().addFrameListener([](const platform::FrameEvent&) {}));
+       },
+       0},
+      {"a transition",
+       [&](HeadlessDriver& d, Handles& h) {
+         platform::TransitionParams params;
+         params.time = 5000;
+         h.push_back(d.platform().transitions().to(box, {{platform::Property::X, 100}}, params));
+       },
+       0},
+      {"a sound playing", [&](HeadlessDriver& d, Handles&) { tune(d); }, 50},
+      {"a volume fade", [&](HeadlessDriver& d, Handles&) { d.platform().audio().fade(tune(d), 2000, 0.2); }, 0},
+  };
+  for (const Case& c : cases) {
+    HeadlessDriver d;
+    d.tick();
+    Handles handles;
+    c.arrange(d, handles);
+    EXPECT_EQ(d.platform().quietUntil() - d.platform().clock().now(), c.aheadMs) << c.what;
+  }
+}
 
 TEST(PlatformTeardown, StageAndOverlayEmptyWhileThePlatformIsStillCurrent) {
   std::vector<std::string> log;
