@@ -204,7 +204,9 @@ struct SdlInputScript::Impl {
   std::vector<double> lags;
 
   // Pacing.
-  int pacingLeft = 0;
+  int pacingLeft = 0;   // frames
+  bool paced = false;   // the frame being drawn is one of them
+  int unpresented = 0;  // of them, frames that showed nothing new
   std::uint64_t lastPresent = 0;
   std::vector<double> intervals;
   std::vector<double> work;  // frame start to drawn, while pacing is measured
@@ -547,6 +549,7 @@ struct SdlInputScript::Impl {
       if (t == 0) {
         pacingLeft = static_cast<int>(number(c, 0));
         lastPresent = 0;
+        unpresented = 0;
         intervals.clear();
         work.clear();
       }
@@ -619,7 +622,8 @@ struct SdlInputScript::Impl {
     out << "intervals " << sorted.size() << "\nmedian_ms " << quantile(0.5) << "\np99_ms " << quantile(0.99)
         << "\nmax_ms " << (sorted.empty() ? 0.0 : sorted.back()) << "\nvsync " << (window.vsyncActive() ? 1 : 0)
         << "\nrefresh_hz " << window.refreshRate() << "\nrenderer " << window.rendererName() << "\nwork_median_ms "
-        << quantileOf(work, 0.5) << "\nwork_p99_ms " << quantileOf(work, 0.99) << '\n';
+        << quantileOf(work, 0.5) << "\nwork_p99_ms " << quantileOf(work, 0.99) << "\nunpresented " << unpresented
+        << '\n';
   }
 };
 
@@ -675,7 +679,11 @@ void SdlInputScript::beforeEvents(Platform& platform, SdlWindow& window, std::in
 
 void SdlInputScript::beforePresent(Platform& /*platform*/, SdlWindow& window, std::int64_t /*frame*/) {
   Impl& s = *impl_;
-  if (s.pacingLeft > 0) {
+  // Frames are counted here: a frame of a still screen presents nothing.
+  s.paced = s.pacingLeft > 0;
+  if (s.paced) {
+    --s.pacingLeft;
+    ++s.unpresented;
     s.work.push_back(static_cast<double>(SDL_GetPerformanceCounter() - s.frameStart) * 1000.0 /
                      static_cast<double>(SDL_GetPerformanceFrequency()));
   }
@@ -701,11 +709,10 @@ void SdlInputScript::afterPresent(Platform& /*platform*/, std::int64_t /*frame*/
     std::ofstream out(s.outputDir / "lag.txt", std::ios::binary | std::ios::app);
     out << "lag_ms " << s.lags.back() << '\n';
   }
-  if (s.pacingLeft > 0) {
-    if (s.lastPresent != 0) {
+  if (s.paced) {
+    --s.unpresented;
+    if (s.lastPresent != 0)
       s.intervals.push_back(static_cast<double>(counter - s.lastPresent) * 1000.0 / frequency);
-      --s.pacingLeft;
-    }
     s.lastPresent = counter;
   }
 }

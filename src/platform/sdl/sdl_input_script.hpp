@@ -37,7 +37,8 @@
 //   must
 //                                  leave its place in the very frame that reads the click; the time from the
 //                                  event to that frame's present is appended to lag.txt
-//   pacing FRAMES                  present-to-present intervals over FRAMES frames into pacing.txt
+//   pacing FRAMES                  present-to-present intervals over the next FRAMES frames into pacing.txt (a
+//                                  frame of a still screen presents nothing: counted as "unpresented")
 //   locate NAME                    appends "NAME X Y" to locate.txt: the window coordinates of the centre of
 //                                  the first shown object named NAME (for clicks from outside the program)
 //   end                            end the program (the exit path)
