@@ -64,7 +64,10 @@ class XEvent(ctypes.Union):
 def verify_x_clock(display, trips=50):
     """Property-change round trips: each X time stamp must lie between CLOCK_MONOTONIC read before and after it
     (whole milliseconds). The description of what was seen; RuntimeError when the stamps follow another clock."""
-    x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    try:
+        x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    except OSError as e:
+        raise RuntimeError(f"cannot load libX11 to check the X server's clock: {e}")
     x.XOpenDisplay.restype = ctypes.c_void_p
     x.XOpenDisplay.argtypes = [ctypes.c_char_p]
     x.XDefaultRootWindow.restype = ctypes.c_ulong
