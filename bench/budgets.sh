@@ -39,6 +39,11 @@ python3 tests/e2e/run_e2e.py --dogrun build/release/src/dogrun --out "$out/e2e" 
   >"$out/pacing_run.txt" 2>&1 ||
   true  # the figures are judged in the table below
 
+echo "== real clicks to the present showing the jump (xdotool under an Xvfb of its own; skipped without them)"
+python3 bench/real_click_lag.py --dogrun build/release/src/dogrun --out "$out/real_click_lag" \
+  >"$out/real_click_lag.txt" 2>&1 ||
+  true  # judged in the table below
+
 echo "== the asset tool, into a fresh folder"
 rm -rf "$out/assets"
 /usr/bin/time -f "%e" -o "$out/assetgen_seconds.txt" build/release/tools/assetgen/assetgen --out "$out/assets" \

@@ -53,14 +53,26 @@ for flow in sorted((out / "e2e").glob("1[34]_*-*")):
         add(f"click event to the present showing the jump ({flow.name.split('_')[0]}, {size})",
             ", ".join(f"{v:.1f}" for v in lags) + " ms", "in that frame",
             "did not leave" not in (flow / "output.txt").read_text(errors="replace"))
+x = text("real_click_lag")
+m = re.search(r"real click to the present showing the jump: median ([\d.]+) ms, p95 ([\d.]+) ms, max ([\d.]+) ms "
+              r"over (\d+) clicks", x)
+if m:
+    add("real click to the present showing the jump", f"median {m.group(1)} ms, p95 {m.group(2)} ms over "
+        f"{m.group(4)} clicks (max {m.group(3)} ms)", "median <= 14 ms, p95 <= 20 ms",
+        float(m.group(1)) <= 14 and float(m.group(2)) <= 20)
+else:
+    told = re.search(r"real click lag: (.*)", x)
+    add("real click to the present showing the jump", told.group(1)[:120] if told else "not measured",
+        "median <= 14 ms, p95 <= 20 ms", False if told and told.group(1).startswith("FAIL") else None)
 renderer = re.search(r"renderer: (\S+)", text("scene_bench"))
 print()
 print(f"machine: {platform.node()}, {os.cpu_count()} processors, {platform.platform()}; "
       f"video driver {os.environ.get('SDL_VIDEODRIVER', 'x11')}; renderer {renderer.group(1) if renderer else '?'}")
 w = max(len(r[0]) for r in rows)
 f = max(len(r[1]) for r in rows)
-print(f"{'budget':<{w}}  {'figure':<{f}}  {'limit':<15}  verdict")
+b = max(len(r[2]) for r in rows)
+print(f"{'budget':<{w}}  {'figure':<{f}}  {'limit':<{b}}  verdict")
 for name, figure, budget, verdict in rows:
-    print(f"{name:<{w}}  {figure:<{f}}  {budget:<15}  {verdict}")
+    print(f"{name:<{w}}  {figure:<{f}}  {budget:<{b}}  {verdict}")
 over = [r for r in rows if r[3] == "OVER"]
 print(f"budgets: {len(rows) - len(over)} within, {len(over)} over")

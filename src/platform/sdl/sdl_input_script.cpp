@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -24,6 +25,12 @@
 #include "platform/sprite.hpp"
 #include "platform/stage.hpp"
 #include "platform/text.hpp"
+
+// Real clicks carry the X server's time stamp in the X event behind them; only an X11 build of SDL hands it on.
+// Included last: Xlib's macros must not reach the headers above.
+#if __has_include(<X11/Xlib.h>)
+#include <SDL_syswm.h>
+#endif
 
 namespace platform {
 namespace {
@@ -71,7 +78,7 @@ constexpr Arity kArity[] = {
     {"key", 1, 3}, {"suspend", 0, 0}, {"resume", 0, 0}, {"close", 0, 0}, {"fullscreen", 1, 1},
     {"shot", 1, 1}, {"dump", 1, 1},
     {"file", 1, 1}, {"nofile", 1, 1}, {"filehas", 2, 2}, {"filelacks", 2, 2}, {"remove", 1, 1}, {"url", 1, 1},
-    {"monkey", 2, 2}, {"lag", 3, 3}, {"pacing", 1, 1}, {"locate", 1, 1}, {"resize", 2, 2},
+    {"monkey", 2, 2}, {"lag", 3, 3}, {"xlag", 3, 4}, {"pacing", 1, 1}, {"locate", 1, 1}, {"resize", 2, 2},
     {"end", 0, 0},
 };
 // clang-format on
@@ -118,6 +125,7 @@ std::vector<std::optional<NumberKind>> numberKinds(const Command& c) {
   if (op == "hold") return {K::Coordinate, K::Coordinate, K::Frames};
   if (op == "swipe") return {K::Coordinate, K::Coordinate, K::Coordinate, K::Coordinate, K::Frames};
   if (op == "monkey") return {K::Frames, K::Seed};
+  if (op == "xlag") return {K::Frames, std::nullopt, std::nullopt, K::Frames};
   if ((op == "until" || op == "gone" || op == "appear" || op == "vanish") && c.args.size() > 1)
     return {std::nullopt, K::Frames};
   return {};
@@ -202,6 +210,28 @@ struct SdlInputScript::Impl {
   bool lagPending = false;
   bool lagClicked = false;
   std::vector<double> lags;
+
+  // Real clicks (xlag). The event watch sets `press` while SDL reads the window's events, on the main thread.
+  struct RealPress {
+    std::uint32_t stamp = 0;  // the X server's time of the press, in milliseconds
+    double readMs = 0;        // from the stamp to SDL reading it
+    int frames = 0;           // presented since
+  };
+  bool realWatching = false;
+  bool realOver = false;  // the command's samples are taken, or the sprite has been gone too long
+  bool realReady = false;
+  bool realReadyFile = false;
+  const Sprite* realSprite = nullptr;  // the one watched: compared with shown objects, never followed unless shown
+  double realGround = 0;               // the sprite's top while it runs in its place
+  int realSteady = 0;                  // presented frames the sprite has been running there
+  int realAbsent = 0;                  // presented frames without a shown sprite playing the sequence
+  int realSamples = 0;
+  std::optional<RealPress> press;
+
+  ~Impl() { stopRealClicks(); }
+  Impl() = default;
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
 
   // Pacing.
   int pacingLeft = 0;   // frames
@@ -545,6 +575,7 @@ struct SdlInputScript::Impl {
       lagClicked = false;
       return true;
     }
+    if (op == "xlag") return realClicks(c, window, t);
     if (op == "pacing") {
       if (t == 0) {
         pacingLeft = static_cast<int>(number(c, 0));
@@ -606,6 +637,139 @@ struct SdlInputScript::Impl {
       }
     }
     return t >= static_cast<int>(number(c, 0)) && !monkeyPressed;
+  }
+
+  // CLOCK_MONOTONIC in milliseconds: the clock X servers (Xvfb among them) stamp their events with.
+  static double monotonicMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+  }
+
+  // Milliseconds from an X time stamp (32 bits of milliseconds, wrapping) to `monotonic`; negative when the
+  // stamp lies ahead of it.
+  static double sinceStamp(double monotonic, std::uint32_t stamp) {
+    const double whole = std::floor(monotonic);
+    const auto low = static_cast<std::uint32_t>(static_cast<std::uint64_t>(whole));
+    return static_cast<double>(static_cast<std::int32_t>(low - stamp)) + (monotonic - whole);
+  }
+
+  static int onEvent(void* data, SDL_Event* e) {
+#if defined(SDL_VIDEO_DRIVER_X11) && __has_include(<X11/Xlib.h>)
+    if (e->type == SDL_SYSWMEVENT && e->syswm.msg != nullptr && e->syswm.msg->subsystem == SDL_SYSWM_X11) {
+      const XEvent& x = e->syswm.msg->msg.x11.event;
+      if (x.type == ButtonPress && x.xbutton.button == Button1)
+        static_cast<Impl*>(data)->realPress(static_cast<std::uint32_t>(x.xbutton.time));
+    }
+#else
+    (void)data, (void)e;
+#endif
+    return 1;
+  }
+
+  // A press counts only while a click is asked for; one at a time.
+  void realPress(std::uint32_t stamp) {
+    if (!realReady || press) return;
+    press = RealPress{stamp, sinceStamp(monotonicMs(), stamp), 0};
+    realReady = false;
+  }
+
+  bool realClicks(const Command& c, SdlWindow& window, int t) {
+    if (t == 0) {
+#if defined(SDL_VIDEO_DRIVER_X11) && __has_include(<X11/Xlib.h>)
+      SDL_SysWMinfo info;
+      SDL_VERSION(&info.version);
+      const bool x11 = SDL_GetWindowWMInfo(SDL_GetWindowFromID(window.windowId()), &info) == SDL_TRUE &&
+                       info.subsystem == SDL_SYSWM_X11;
+#else
+      const bool x11 = false;
+      (void)window;
+#endif
+      if (!x11) {
+        fail(c, "real clicks need the X11 video driver");
+        return false;
+      }
+      realOver = false;
+      realReady = false;
+      realSprite = nullptr;
+      realSteady = realAbsent = realSamples = 0;
+      press.reset();
+      SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+      SDL_AddEventWatch(&Impl::onEvent, this);
+      realWatching = true;
+    }
+    if (!realOver) return false;
+    stopRealClicks();
+    return true;
+  }
+
+  void stopRealClicks() {
+    if (!realWatching) return;
+    SDL_DelEventWatch(&Impl::onEvent, this);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
+    realWatching = false;
+    realReady = false;
+    press.reset();
+    showReady(false);
+  }
+
+  void showReady(bool ready) {
+    if (ready == realReadyFile) return;
+    realReadyFile = ready;
+    std::error_code ec;
+    if (!ready) {
+      std::filesystem::remove(outputDir / "xlag.ready", ec);
+      return;
+    }
+    std::ofstream out(outputDir / "xlag.ready", std::ios::binary);
+    out << realSamples << '\n';
+  }
+
+  // A presented frame (shown at `presented`, CLOCK_MONOTONIC ms) under xlag: the press waiting for the jump,
+  // and whether the sprite runs in its place so that a click is wanted.
+  void watchRealClicks(Platform& platform, double presented) {
+    const Command& c = commands[next];
+    const std::string& running = c.args[1];
+    const std::string& jump = c.args[2];
+    const Sprite* sprite = nullptr;
+    const Sprite* candidate = nullptr;
+    for (const DisplayObject* o : shownObjects(platform)) {
+      const auto* s = dynamic_cast<const Sprite*>(o);
+      if (s == nullptr) continue;
+      if (s == realSprite && (s->sequence() == running || s->sequence() == jump)) sprite = s;
+      if (candidate == nullptr && s->sequence() == running) candidate = s;
+    }
+    if (sprite == nullptr) sprite = realSprite = candidate;
+    const bool isRunning = sprite != nullptr && sprite->sequence() == running;
+    const auto bounds = sprite != nullptr ? sprite->contentBounds() : std::nullopt;
+    realAbsent = isRunning ? 0 : realAbsent + 1;
+    if (press) {
+      ++press->frames;
+      const bool jumping = sprite != nullptr && sprite->sequence() == jump;
+      if (press->readMs < -1) {
+        fail(c, "a real click's X time stamp lies ahead of CLOCK_MONOTONIC");
+      } else if (jumping && bounds && bounds->yMin < realGround - 0.01) {
+        ++realSamples;
+        std::ofstream out(outputDir / "xlag.txt", std::ios::binary | std::ios::app);
+        out << "xlag_ms " << sinceStamp(presented, press->stamp) << " read_ms " << press->readMs << '\n';
+        if (!out) fail(c, "cannot write xlag.txt");
+        press.reset();
+      } else if (!isRunning && !jumping) {
+        press.reset();  // it met the sprite doing something else (a fall, the run's end): no sample
+      } else if (press->frames > 60) {
+        fail(c, "a real click was not acted on within 60 frames");
+      }
+    }
+    if (isRunning && bounds && !press) {
+      realSteady = realSteady > 0 && std::abs(bounds->yMin - realGround) < 0.01 ? realSteady + 1 : 1;
+      realGround = bounds->yMin;
+    } else {
+      realSteady = 0;
+    }
+    realReady = realSteady >= 20;
+    showReady(realReady);
+    const int limit = c.args.size() > 3 ? static_cast<int>(number(c, 3)) : 600;
+    realOver = realSamples >= static_cast<int>(number(c, 0)) || realAbsent >= limit;
   }
 
   void writePacing(SdlWindow& window) {
@@ -700,9 +864,15 @@ void SdlInputScript::beforePresent(Platform& /*platform*/, SdlWindow& window, st
   }
 }
 
-void SdlInputScript::afterPresent(Platform& /*platform*/, std::int64_t /*frame*/, std::uint64_t counter) {
+void SdlInputScript::afterPresent(Platform& platform, std::int64_t /*frame*/, std::uint64_t counter) {
   Impl& s = *impl_;
   const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  if (s.realWatching && !s.done) {
+    // The present's moment on the X server's clock: now, less the time since the present.
+    const double now = Impl::monotonicMs();
+    s.watchRealClicks(platform,
+                      now - static_cast<double>(SDL_GetPerformanceCounter() - counter) * 1000.0 / frequency);
+  }
   if (s.lagPending) {
     s.lagPending = false;
     s.lags.push_back(static_cast<double>(counter - s.pushedAt) * 1000.0 / frequency);

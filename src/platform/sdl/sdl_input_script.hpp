@@ -37,6 +37,17 @@
 //   must
 //                                  leave its place in the very frame that reads the click; the time from the
 //                                  event to that frame's present is appended to lag.txt
+//   xlag COUNT SEQUENCE JUMP [FRAMES]
+//                                  real clicks from outside the program (the X server's button presses, never
+//                                  the script's): while a shown sprite has played SEQUENCE in one place for 20
+//                                  presented frames, the file xlag.ready (the samples so far) in the output
+//                                  folder asks for a click. For one left press then, the time from the press's
+//                                  X time stamp to the first present showing the sprite playing JUMP above that
+//                                  place is appended to xlag.txt as "xlag_ms MS read_ms MS" (read: until SDL
+//                                  read the press), on the X server's clock, CLOCK_MONOTONIC. A press the sprite
+//                                  meets doing anything else (a fall, the run's end) is no sample. Ends after
+//                                  COUNT samples, or once no shown sprite has played SEQUENCE for FRAMES frames
+//                                  (default 600). Needs the X11 video driver.
 //   pacing FRAMES                  present-to-present intervals over the next FRAMES frames into pacing.txt (a
 //                                  frame of a still screen presents nothing: counted as "unpresented")
 //   locate NAME                    appends "NAME X Y" to locate.txt: the window coordinates of the centre of

@@ -200,6 +200,7 @@ TEST_F(DesktopTest, AFailedCheckEndsTheProgramWithStatusThree) {
       {"tap Nowhere\n", "script:1: no shown text \"Nowhere\""},
       {"file .session.dat\n", "script:1: player's file .session.dat missing or empty"},
       {"lag 10 10 running\n", "script:1: no shown sprite playing \"running\""},
+      {"xlag 1 running jumpingUp 5\n", "script:1: real clicks need the X11 video driver"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -243,6 +244,9 @@ TEST(SdlInputScriptTest, NumbersOutOfTheirRangeAndNamesLeavingTheOutputFolderAre
       {"click -40 10", ""},
       {"swipe 0 0 nan 0 4", "not a finite number: nan"},
       {"lag 1e9 0 running", "coordinate out of range: 1e9"},
+      {"xlag nan running jumpingUp", "not a finite number: nan"},
+      {"xlag 60 running jumpingUp -1", "frame count out of range: -1"},
+      {"xlag 60 running jumpingUp 300", ""},
       {"monkey 10 -1", "seed out of range: -1"},
       {"monkey 10 1.5", "seed out of range: 1.5"},
       {"monkey 10 4294967295", ""},
