@@ -113,10 +113,13 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
 
     while (true) {
       const bool everyFrame = options_.frames.has_value() || (observer != nullptr && observer->needsEveryFrame());
+      bool extra = false;  // started by input ahead of its deadline
       if (!shown && !everyFrame && waitWhileQuiet(platform, pacer)) {
         pacer.restart(SDL_GetPerformanceCounter());
       } else {
-        sleepUntil(pacer.startOfWork());
+        const Wait wait = waitForWork(runtime, pacer.startOfWork(), extraTaken_ || options_.frames.has_value());
+        if (wait == Wait::Quit) break;
+        extra = wait == Wait::Input;
       }
       const Uint64 start = SDL_GetPerformanceCounter();
       if (observer != nullptr) observer->beforeEvents(platform, window_, frame);
@@ -157,11 +160,14 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
           }
         } else {
           pacer.worked(presented - start);
-          pacer.release(presented);
+          // A frame that input started early is one more: the frame due at the deadline still comes then.
+          if (!extra || presented > pacer.deadline()) pacer.release(presented);
         }
+        extraTaken_ = extra;
         if (observer != nullptr) observer->afterPresent(platform, frame - 1, presented);
       } else {
         pacer.release(SDL_GetPerformanceCounter());
+        extraTaken_ = false;
       }
       if (observer != nullptr && observer->finished()) {
         quit(runtime);
@@ -183,6 +189,36 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
     if (when <= now) return;
     std::this_thread::sleep_for(std::chrono::duration<double>(static_cast<double>(when - now) /
                                                               static_cast<double>(SDL_GetPerformanceFrequency())));
+  }
+
+  enum class Wait { Due, Input, Quit };
+
+  // Waits to `when`, handling the window's events as they come; a press, a release or a key ends the wait at
+  // once (unless `noEarlyStart`), so the frame that shows what it did starts without waiting for its turn.
+  Wait waitForWork(Runtime& runtime, Uint64 when, bool noEarlyStart) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    for (Uint64 now = SDL_GetPerformanceCounter(); now < when; now = SDL_GetPerformanceCounter()) {
+      const double leftMs = static_cast<double>(when - now) * 1000.0 / frequency;
+      // SDL waits for events in whole milliseconds: the last ones are slept precisely.
+      if (windowless_ || leftMs < 2) {
+        sleepUntil(when);
+        break;
+      }
+      SDL_Event e;
+      if (SDL_WaitEventTimeout(&e, static_cast<int>(leftMs) - 1) == 0) continue;
+      if (!handle(runtime, e)) return Wait::Quit;
+      if (noEarlyStart) continue;
+      switch (e.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+          return Wait::Input;
+        default:
+          break;
+      }
+    }
+    return Wait::Due;
   }
 
   // While nothing on the platform changes by itself before the coming frame's start of work, waits for a window
@@ -337,6 +373,7 @@ class SdlFrameLoopImpl final : public SdlFrameLoop {
   int lastX_ = 0, lastY_ = 0;
   struct sigaction previousHangUp_ {};
   bool hangUpCaught_ = false;
+  bool extraTaken_ = false;  // the last frame was an early one: the next waits for its deadline
   bool windowless_ = [] {
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string_view name = driver != nullptr ? driver : "";

@@ -772,6 +772,16 @@ struct SdlInputScript::Impl {
     realOver = realSamples >= static_cast<int>(number(c, 0)) || realAbsent >= limit;
   }
 
+  void realFrameUnshown() {
+    const Command& c = commands[next];
+    ++realAbsent;
+    realSteady = 0;
+    realReady = false;
+    showReady(false);
+    const int limit = c.args.size() > 3 ? static_cast<int>(number(c, 3)) : 600;
+    realOver = realOver || realAbsent >= limit;
+  }
+
   void writePacing(SdlWindow& window) {
     std::vector<double> sorted = intervals;
     std::sort(sorted.begin(), sorted.end());
@@ -843,6 +853,8 @@ void SdlInputScript::beforeEvents(Platform& platform, SdlWindow& window, std::in
 
 void SdlInputScript::beforePresent(Platform& /*platform*/, SdlWindow& window, std::int64_t /*frame*/) {
   Impl& s = *impl_;
+  // A still screen presents nothing: its frames count as frames without the sprite running.
+  if (s.realWatching && !s.done && !window.frameDrawn()) s.realFrameUnshown();
   // Frames are counted here: a frame of a still screen presents nothing.
   s.paced = s.pacingLeft > 0;
   if (s.paced) {
