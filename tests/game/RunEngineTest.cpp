@@ -222,7 +222,7 @@ TEST_P(ScriptedJumperRun, KeepsTheDogRunningWhenSomeFramesTakeTwiceTheirTime) {
   run.driver.runFrames(30);
   run.driver.tap(240, 200);  // ends the tutorial start
   std::minstd_rand random(7);
-  for (long frame = 0; frame < 60 * 60 && run.gameOvers.empty(); ++frame) {
+  for (int frame = 0; frame < 60 * 60 && run.gameOvers.empty(); ++frame) {
     jumper.beforeFrame(*run.engine);
     if (random() % 6 == 0) run.driver.clock().advanceFrames(1);
     run.driver.tick();
