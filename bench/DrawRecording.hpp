@@ -4,19 +4,24 @@
 //  - RecordingBackend passes everything to the window's backend and, while recording, writes down each batch it
 //    is given: its texture, its vertices and indices as SDL takes them, the clip in force, the clear colour.
 //    One frame is kept; its buffers are reused from frame to frame.
-//  - RawFrame draws such a frame again with plain SDL calls on the same renderer: the same textures (loaded
+//  - RawFrame (over RawTextures) draws such a frame again with plain SDL calls on the same renderer: the same
+//  textures (loaded
 //    with plain SDL, same blend and scale mode), the same clips, one SDL_RenderGeometry per batch. It is the
 //    reference the scene graph's frames are measured against: the same draw calls and state, nothing else.
 //  - finishFrame() ends a frame of either side alike: it waits for the renderer to have drawn it (a software
 //    GL driver otherwise queues frames without bound, and the time of a frame would be that of queueing its
 //    commands), then presents.
 //  - PairedFrames times the two sides alternately, frame by frame in the same benchmark, so that other load on
-//    the machine reaches both alike; printRatio() prints every benchmark's comparison in one form:
-//      "<what>: median X ms, raw SDL loop Y ms, ratio Z x (budget 1.1 x; R repetitions, A-B x)"
+//    the machine reaches both alike, by wall time and by the main thread's CPU time (the wall time of a frame
+//    is mostly the software renderer's drawing, the same on both sides; the CPU time shows what our side adds
+//    and what waiting on the renderer hides). printRatio() prints every benchmark's comparison in one form:
+//      "<what>: median X ms, raw SDL loop Y ms, ratio Z x (budget 1.1 x; R repetitions, A-B x);
+//       main-thread CPU X ms, raw SDL loop Y ms, ratio Z x (budget 1.1 x; A-B x)"   (one line)
 //    (bench/budgets_table.py reads these lines).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -160,46 +165,43 @@ class RecordingBackend final : public platform::RenderBackend {
   std::optional<SDL_Rect> clip_;
 };
 
-// Draws a recorded frame with plain SDL calls on `renderer`; its textures are its own, loaded with plain SDL.
-class RawFrame {
+// The raw loop's own textures for the backend's texture ids, loaded with plain SDL (same blend and scale mode).
+class RawTextures {
  public:
-  RawFrame(SDL_Renderer* renderer, fs::path res) : raw_(renderer), res_(std::move(res)) {}
+  RawTextures(SDL_Renderer* renderer, fs::path res) : raw_(renderer), res_(std::move(res)) {}
 
-  // Takes a copy of `recorded` and makes the textures it draws with that are not there yet (not timed: the
-  // scene graph's side made its textures before too). Textures unused for a while are dropped.
-  void prepare(const RecordedFrame& recorded, const RecordingBackend& backend) {
-    frame_.clear = recorded.clear;
-    frame_.count = recorded.count;
-    if (frame_.batches.size() < recorded.count) frame_.batches.resize(recorded.count);
-    ++generation_;
-    for (std::size_t i = 0; i < recorded.count; ++i) {
-      const Batch& from = recorded.batches[i];
-      Batch& to = frame_.batches[i];
-      to.texture = from.texture;
-      to.clip = from.clip;
-      to.vertices.assign(from.vertices.begin(), from.vertices.end());
-      to.indices.assign(from.indices.begin(), from.indices.end());
-      if (from.texture == 0) continue;
-      auto& t = textures_[from.texture];
-      t.lastUsed = generation_;
+  // Makes the textures `frame` draws with that are not there yet, and marks them used in `generation`.
+  void require(const RecordedFrame& frame, const RecordingBackend& backend, std::uint64_t generation) {
+    for (std::size_t i = 0; i < frame.count; ++i) {
+      const platform::TextureId id = frame.batches[i].texture;
+      if (id == 0) continue;
+      auto& t = textures_[id];
+      t.lastUsed = generation;
       if (t.texture) continue;
-      const TextureSource* src = backend.source(from.texture);
+      const TextureSource* src = backend.source(id);
       if (src == nullptr) continue;  // not drawn by the backend either
       t.texture = makeTexture(*src);
     }
+  }
+  // Drops the textures last used more than `age` generations before `generation`.
+  void dropOlder(std::uint64_t generation, std::uint64_t age) {
     for (auto it = textures_.begin(); it != textures_.end();) {
-      it = generation_ - it->second.lastUsed > 180 ? textures_.erase(it) : std::next(it);
+      it = generation - it->second.lastUsed > age ? textures_.erase(it) : std::next(it);
     }
   }
+  [[nodiscard]] SDL_Texture* find(platform::TextureId id) const {
+    const auto it = textures_.find(id);
+    return it == textures_.end() ? nullptr : it->second.texture.get();
+  }
 
-  // Clears and draws every batch (not presented: see finishFrame()).
-  void draw() {
+  // Clears and draws every batch of `frame` (not presented: see finishFrame()).
+  void draw(const RecordedFrame& frame) const {
     SDL_RenderSetClipRect(raw_, nullptr);
-    SDL_SetRenderDrawColor(raw_, frame_.clear.r, frame_.clear.g, frame_.clear.b, 255);
+    SDL_SetRenderDrawColor(raw_, frame.clear.r, frame.clear.g, frame.clear.b, 255);
     SDL_RenderClear(raw_);
     const SDL_Rect* clip = nullptr;
-    for (std::size_t i = 0; i < frame_.count; ++i) {
-      const Batch& b = frame_.batches[i];
+    for (std::size_t i = 0; i < frame.count; ++i) {
+      const Batch& b = frame.batches[i];
       const SDL_Rect* want = b.clip ? &*b.clip : nullptr;
       if (want != clip && (want == nullptr || clip == nullptr || !SDL_RectEquals(want, clip))) {
         SDL_RenderSetClipRect(raw_, want);
@@ -207,17 +209,14 @@ class RawFrame {
       }
       SDL_Texture* t = nullptr;
       if (b.texture != 0) {
-        const auto it = textures_.find(b.texture);
-        if (it == textures_.end() || !it->second.texture) continue;
-        t = it->second.texture.get();
+        t = find(b.texture);
+        if (t == nullptr) continue;
       }
       SDL_RenderGeometry(raw_, t, b.vertices.data(), static_cast<int>(b.vertices.size()),
                          b.indices.empty() ? nullptr : b.indices.data(), static_cast<int>(b.indices.size()));
     }
     if (clip != nullptr) SDL_RenderSetClipRect(raw_, nullptr);
   }
-
-  [[nodiscard]] const RecordedFrame& frame() const { return frame_; }
 
  private:
   struct Texture {
@@ -244,8 +243,46 @@ class RawFrame {
 
   SDL_Renderer* raw_;
   fs::path res_;
-  RecordedFrame frame_;
   std::unordered_map<platform::TextureId, Texture> textures_;
+};
+
+// A copy of a recorded frame (its first `count` batches only).
+inline void copyFrame(const RecordedFrame& from, RecordedFrame& to) {
+  to.clear = from.clear;
+  to.count = from.count;
+  if (to.batches.size() < from.count) to.batches.resize(from.count);
+  for (std::size_t i = 0; i < from.count; ++i) {
+    const Batch& a = from.batches[i];
+    Batch& b = to.batches[i];
+    b.texture = a.texture;
+    b.clip = a.clip;
+    b.vertices.assign(a.vertices.begin(), a.vertices.end());
+    b.indices.assign(a.indices.begin(), a.indices.end());
+  }
+}
+
+// Draws a recorded frame with plain SDL calls on `renderer`; its textures are its own, loaded with plain SDL.
+class RawFrame {
+ public:
+  RawFrame(SDL_Renderer* renderer, fs::path res) : textures_(renderer, std::move(res)) {}
+
+  // Takes a copy of `recorded` and makes the textures it draws with that are not there yet (not timed: the
+  // scene graph's side made its textures before too). Textures unused for a while are dropped.
+  void prepare(const RecordedFrame& recorded, const RecordingBackend& backend) {
+    copyFrame(recorded, frame_);
+    ++generation_;
+    textures_.require(frame_, backend, generation_);
+    textures_.dropOlder(generation_, 180);
+  }
+
+  // Clears and draws every batch (not presented: see finishFrame()).
+  void draw() { textures_.draw(frame_); }
+
+  [[nodiscard]] const RecordedFrame& frame() const { return frame_; }
+
+ private:
+  RawTextures textures_;
+  RecordedFrame frame_;
   std::uint64_t generation_ = 0;
 };
 
@@ -281,9 +318,11 @@ class PairedFrames {
   void run(benchmark::State& state, Ours&& ours, Raw&& raw, AfterOurs&& afterOurs) {
     ours_.emplace_back();
     raw_.emplace_back();
+    oursCpu_.emplace_back();
+    rawCpu_.emplace_back();
     bool oursFirst = true;
     for (auto _ : state) {
-      double o = 0, r = 0;
+      Times o, r;
       if (oursFirst) {
         o = timed(ours);
         afterOurs();
@@ -294,19 +333,23 @@ class PairedFrames {
         afterOurs();
       }
       oursFirst = !oursFirst;
-      ours_.back().push_back(o);
-      raw_.back().push_back(r);
-      state.SetIterationTime((o + r) / 1e3);
+      ours_.back().push_back(o.wall);
+      raw_.back().push_back(r.wall);
+      oursCpu_.back().push_back(o.cpu);
+      rawCpu_.back().push_back(r.cpu);
+      state.SetIterationTime((o.wall + r.wall) / 1e3);
     }
     state.counters["oursMs"] = median(ours_.back());
     state.counters["rawMs"] = median(raw_.back());
+    state.counters["oursCpuMs"] = median(oursCpu_.back());
+    state.counters["rawCpuMs"] = median(rawCpu_.back());
     // Google Benchmark first runs the loop with fewer iterations to find how many it needs; the repetitions
     // proper all have the count found, the last one's.
     const std::size_t n = ours_.back().size();
     for (std::size_t i = ours_.size() - 1; i-- > 0;) {
       if (ours_[i].size() != n) {
-        ours_.erase(ours_.begin(), ours_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
-        raw_.erase(raw_.begin(), raw_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        const auto drop = static_cast<std::ptrdiff_t>(i) + 1;
+        for (auto* v : {&ours_, &raw_, &oursCpu_, &rawCpu_}) v->erase(v->begin(), v->begin() + drop);
         break;
       }
     }
@@ -338,30 +381,51 @@ class PairedFrames {
 
   [[nodiscard]] bool empty() const { return ours_.empty() || ours_.front().empty(); }
 
-  // The line every drawn-frame benchmark ends with: the medians of the repetitions' median frame times, and
-  // the median of the repetitions' ratios with their range.
+  // The line every drawn-frame benchmark ends with: for wall time and for the main thread's CPU time, the
+  // medians of the repetitions' median frame times, and the median of the repetitions' ratios with their range.
   void printRatio(const std::string& what) const {
     if (empty()) return;
-    std::vector<double> o, r, q;
-    for (std::size_t i = 0; i < ours_.size(); ++i) {
-      o.push_back(median(ours_[i]));
-      r.push_back(median(raw_[i]));
-      q.push_back(o.back() / r.back());
-    }
+    const Summary wall = summary(ours_, raw_), cpu = summary(oursCpu_, rawCpu_);
     std::printf(
-        "%s: median %.3f ms, raw SDL loop %.3f ms, ratio %.3f x (budget %.1f x; %zu repetitions, %.3f-%.3f x)\n",
-        what.c_str(), median(o), median(r), median(q), kBudget, q.size(), *std::min_element(q.begin(), q.end()),
-        *std::max_element(q.begin(), q.end()));
+        "%s: median %.3f ms, raw SDL loop %.3f ms, ratio %.3f x (budget %.1f x; %zu repetitions, %.3f-%.3f x); "
+        "main-thread CPU %.3f ms, raw SDL loop %.3f ms, ratio %.3f x (budget %.1f x; %.3f-%.3f x)\n",
+        what.c_str(), wall.ours, wall.raw, wall.ratio, kBudget, ours_.size(), wall.low, wall.high, cpu.ours,
+        cpu.raw, cpu.ratio, kBudget, cpu.low, cpu.high);
   }
 
  private:
+  struct Times {
+    double wall = 0, cpu = 0;  // milliseconds
+  };
+  struct Summary {
+    double ours, raw, ratio, low, high;
+  };
+  using Series = std::vector<std::vector<double>>;
+
+  static Summary summary(const Series& ours, const Series& raw) {
+    std::vector<double> o, r, q;
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+      o.push_back(median(ours[i]));
+      r.push_back(median(raw[i]));
+      q.push_back(r.back() > 0 ? o.back() / r.back() : 0);
+    }
+    return {median(o), median(r), median(q), *std::min_element(q.begin(), q.end()),
+            *std::max_element(q.begin(), q.end())};
+  }
+  static double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+  }
   template <class F>
-  static double timed(F& f) {
+  static Times timed(F& f) {
+    const double c0 = threadCpuMs();
     const auto t0 = std::chrono::steady_clock::now();
     f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    const auto t1 = std::chrono::steady_clock::now();
+    return {std::chrono::duration<double, std::milli>(t1 - t0).count(), threadCpuMs() - c0};
   }
-  std::vector<std::vector<double>> ours_, raw_;
+  Series ours_, raw_, oursCpu_, rawCpu_;
 };
 
 // Google Benchmark's arguments with five repetitions unless the caller chose their number.

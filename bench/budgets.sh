@@ -15,7 +15,7 @@ benches=()
 for f in bench/*_bench.cpp; do benches+=("$(basename "$f" .cpp)"); done
 echo "== build (release preset): ${benches[*]} dogrun assetgen"
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$jobs" --target "${benches[@]}" dogrun assetgen >"$out/build.txt" 2>&1 ||
+cmake --build --preset release -j "$jobs" --target "${benches[@]}" dogrun assetgen raw_window_loop >"$out/build.txt" 2>&1 ||
   { tail -30 "$out/build.txt"; exit 1; }
 
 for b in "${benches[@]}"; do
@@ -43,6 +43,50 @@ echo "== real clicks to the present showing the jump (xdotool under an Xvfb of i
 python3 bench/real_click_lag.py --dogrun build/release/src/dogrun --out "$out/real_click_lag" \
   >"$out/real_click_lag.txt" 2>&1 ||
   true  # judged in the table below
+echo "== whole-process CPU per running frame: the program's run against a raw SDL loop sleeping to each deadline"
+# Both in windows of 960 x 640 on one display, taking turns: an X server of its own (Xvfb), else the display
+# there is, else SDL's offscreen driver. The program's scripted player keeps the dog running.
+rm -f "$out/cpu.txt"
+cpu_script="$out/cpu.flow"
+cat >"$cpu_script" <<'FLOW'
+appear play 300
+wait 20
+press play
+appear next 300
+wait 30
+press next
+appear next 300
+wait 30
+press next
+appear pause 600
+autoplay 2400
+wait 300
+cpu 1800 program
+shot cpu_end
+close
+FLOW
+(
+  xvfb_pid=
+  if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
+    rm -f "$out/xvfb_display.txt"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$out/xvfb_display.txt" 2>/dev/null &
+    xvfb_pid=$!
+    for _ in $(seq 200); do
+      if [ -s "$out/xvfb_display.txt" ]; then break; fi
+      sleep 0.1
+    done
+    export DISPLAY=":$(tr -d '\n' <"$out/xvfb_display.txt")" SDL_VIDEODRIVER=x11
+  fi
+  for i in 1 2 3; do
+    rm -rf "$out/cpu_documents"
+    build/release/src/dogrun --documents "$out/cpu_documents" --script "$cpu_script" --script-out "$out" \
+      >"$out/cpu_program_$i.txt" 2>&1 || echo "the program's run $i failed: see $out/cpu_program_$i.txt"
+    build/release/bench/raw_window_loop --frames 1800 >>"$out/cpu.txt" 2>"$out/cpu_raw_$i.txt" ||
+      echo "the raw loop's run $i failed: see $out/cpu_raw_$i.txt"
+  done
+  echo "video ${SDL_VIDEODRIVER:-x11} ${DISPLAY:-}" >"$out/cpu_display.txt"
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid"; fi
+)
 
 echo "== the asset tool, into a fresh folder"
 rm -rf "$out/assets"

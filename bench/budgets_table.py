@@ -19,15 +19,21 @@ r = text("run_bench")
 m = re.search(r"run frame logic: median ([\d.]+) ms", r)
 if m:
     add("frame logic of a run (median)", f"{m.group(1)} ms", "< 0.1 ms", float(m.group(1)) < 0.1)
-# Every drawn-frame comparison prints one line: "<what>: median X ms, raw SDL loop Y ms, ratio Z x (budget ...)".
+# Every drawn-frame comparison prints one line: "<what>: median X ms, raw SDL loop Y ms, ratio Z x (budget B x;
+# ...); main-thread CPU X ms, raw SDL loop Y ms, ratio Z x (budget B x; ...)", wall time, then CPU time.
 for name in sorted(p.stem for p in out.glob("*_bench.txt")):
     for line in text(name).splitlines():
-        mm = re.match(r"(.+?): median ([\d.]+) ms, raw SDL loop ([\d.]+) ms, ratio ([\d.]+) x \(budget ([\d.]+) x; (.*)\)",
-                      line)
+        mm = re.match(r"(.+?): median ([\d.]+) ms, raw SDL loop ([\d.]+) ms, ratio ([\d.]+) x \(budget ([\d.]+) x; ([^)]*)\)"
+                      r"(?:; main-thread CPU ([\d.]+) ms, raw SDL loop ([\d.]+) ms, ratio ([\d.]+) x "
+                      r"\(budget ([\d.]+) x; ([^)]*)\))?", line)
         if mm:
             label = mm.group(1) + " / raw SDL loop"
             figure = f"{mm.group(2)} / {mm.group(3)} ms = {mm.group(4)}x ({mm.group(6)})"
-            add(label, figure, f"<= {mm.group(5)}x", float(mm.group(4)) <= float(mm.group(5)))
+            add(label + ", wall", figure, f"<= {mm.group(5)}x", float(mm.group(4)) <= float(mm.group(5)))
+            if mm.group(7):
+                figure = f"{mm.group(7)} / {mm.group(8)} ms = {mm.group(9)}x ({mm.group(11)})"
+                add(label + ", main-thread CPU", figure, f"<= {mm.group(10)}x",
+                    float(mm.group(9)) <= float(mm.group(10)))
 m = re.search(r"peak resident memory: ([\d.]+) MB after the first minute, ([\d.]+) MB after an hour", r)
 if m:
     grow = float(m.group(2)) - float(m.group(1))
@@ -64,10 +70,47 @@ else:
     told = re.search(r"real click lag: (.*)", x)
     add("real click to the present showing the jump", told.group(1)[:120] if told else "not measured",
         "median <= 14 ms, p95 <= 20 ms", False if told and told.group(1).startswith("FAIL") else None)
+# The program's running stretches and the raw sleeping loop's, taking turns: "NAME frames F wall_ms W
+# process_cpu_ms P main_cpu_ms M autoplay_ms A" a line. The scripted player's own planning (A, on the main
+# thread) is automation, no part of the game: it is left out of the program's figures.
+cpu_runs = {}
+cpu_file = out / "cpu.txt"
+for line in (cpu_file.read_text().splitlines() if cpu_file.exists() else []):
+    words = line.split()
+    if len(words) >= 11 and words[1] == "frames":
+        f = dict(zip(words[1::2], map(float, words[2::2])))
+        frames = f["frames"]
+        cpu_runs.setdefault(words[0], []).append(((f["process_cpu_ms"] - f["autoplay_ms"]) / frames,
+                                                  (f["main_cpu_ms"] - f["autoplay_ms"]) / frames,
+                                                  f["wall_ms"] / frames, f["autoplay_ms"] / frames))
+if cpu_runs.get("program") and cpu_runs.get("raw"):
+    def med(v):
+        v = sorted(v)
+        return v[len(v) // 2] if len(v) % 2 else (v[len(v) // 2 - 1] + v[len(v) // 2]) / 2
+    prog, raw = cpu_runs["program"], cpu_runs["raw"]
+    pairs = list(zip(prog, raw))
+    for what, k, limit in (("whole-process", 0, 1.05), ("main-thread", 1, None)):
+        q = [a[k] / b[k] for a, b in pairs if b[k] > 0]
+        x, y = med([a[k] for a in prog]), med([b[k] for b in raw])
+        label = f"{what} CPU per running frame / raw sleeping loop"
+        figure = (f"{x:.2f} / {y:.2f} ms = {x / y:.3f}x ({len(pairs)} turns, {min(q):.3f}-{max(q):.3f}x; frame "
+                  f"{med([a[2] for a in prog]):.2f} / {med([b[2] for b in raw]):.2f} ms wall; player "
+                  f"{med([a[3] for a in prog]):.3f} ms left out)")
+        if limit is not None:
+            print(f"whole-process CPU per running frame: {x:.2f} ms, raw sleeping loop {y:.2f} ms, "
+                  f"ratio {x / y:.3f} x (budget {limit} x; {len(pairs)} turns, {min(q):.3f}-{max(q):.3f} x)")
+            add(label, figure, f"<= {limit}x", x / y <= limit)
+        else:
+            add(label, figure, "-", None)
 renderer = re.search(r"renderer: (\S+)", text("scene_bench"))
 print()
 print(f"machine: {platform.node()}, {os.cpu_count()} processors, {platform.platform()}; "
       f"video driver {os.environ.get('SDL_VIDEODRIVER', 'x11')}; renderer {renderer.group(1) if renderer else '?'}")
+display = out / "cpu_display.txt"
+if display.exists():
+    raw_renderer = re.search(r"renderer: (\S+)", text("cpu_raw_1"))
+    print(f"running-frame CPU: {display.read_text().strip()}, renderer {raw_renderer.group(1) if raw_renderer else '?'}; "
+          f"load average {' '.join(f'{v:.1f}' for v in os.getloadavg())} at the end")
 w = max(len(r[0]) for r in rows)
 f = max(len(r[1]) for r in rows)
 b = max(len(r[2]) for r in rows)

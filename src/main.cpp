@@ -17,6 +17,7 @@
 #endif
 
 #include "core/AppController.hpp"
+#include "core/Autoplayer.hpp"
 #include "platform/clock.hpp"
 #include "platform/data_modules.hpp"
 #include "platform/display_config.hpp"
@@ -213,6 +214,7 @@ int runGame(Options options) {
   // The entry script: with `debug` the console writes through at once; then the game starts up.
   if (game::AppController::debugEnabled()) vandrel::ConsoleOutput::setUnbuffered(true);
   game::AppController::appInit();
+  if (script) script->setAutoplayer(game::makeAutoplayer());
 
   auto host = platform::makeSdlFrameLoop(*window, platform::FrameLoopOptions{.profile = options.profile,
                                                                              .viewport = nullptr,

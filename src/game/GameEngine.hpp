@@ -67,6 +67,7 @@ class GameEngine final : public PausableRun,
 
   // The parts, for the game screen's and the tests' inspection.
   [[nodiscard]] Dog& dog() { return *dog_; }
+  [[nodiscard]] const DogAttributes& dogRecord() const { return dogRecord_; }
   [[nodiscard]] Track& track() { return *track_; }
   [[nodiscard]] Scene& scene() { return *scene_; }
   [[nodiscard]] TopPanel& topPanel() { return *topPanel_; }

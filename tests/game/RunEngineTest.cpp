@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "RunHarness.hpp"
 #include "core/AppController.hpp"
@@ -209,6 +210,26 @@ TEST_P(ScriptedJumperRun, RunsTheThemePastAKilometreWithoutLosingALife) {
   EXPECT_GT(jumper.jumps, 50);
   EXPECT_EQ(run.services.count("checkpoint"), 20);
   EXPECT_GT(run.engine->statistics().stars(), 20) << "star lines reward the jumps";
+}
+
+// A real clock under load: now and then a frame takes twice its time, and the engine's step with it. The
+// jumper's holds are the planned frames' worth of steps, so its jumps fly as planned.
+TEST_P(ScriptedJumperRun, KeepsTheDogRunningWhenSomeFramesTakeTwiceTheirTime) {
+  RunHarness run(GetParam());
+  run.services.seed = 20261229;
+  run.begin();
+  ScriptedJumper jumper = run.jumper();
+  run.driver.runFrames(30);
+  run.driver.tap(240, 200);  // ends the tutorial start
+  std::minstd_rand random(7);
+  for (int frame = 0; frame < 60 * 60 && run.gameOvers.empty(); ++frame) {
+    jumper.beforeFrame(*run.engine);
+    if (random() % 6 == 0) run.driver.clock().advanceFrames(1);
+    run.driver.tick();
+  }
+  EXPECT_TRUE(run.gameOvers.empty()) << "game over at " << run.engine->track().getMeasuredDistance() << " m";
+  EXPECT_EQ(run.hearts(), 3) << "lives lost on the way, at " << run.engine->track().getMeasuredDistance() << " m";
+  EXPECT_GT(run.engine->track().getMeasuredDistance(), 100) << "a minute of running";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTheme, ScriptedJumperRun,

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "RecordingRunServices.hpp"
-#include "ScriptedJumper.hpp"
 #include "core/Session.hpp"
 #include "game/Dog.hpp"
 #include "game/DogAttributes.hpp"
 #include "game/GameEngine.hpp"
+#include "game/ScriptedJumper.hpp"
 #include "game/ThemeAttributes.hpp"
 #include "game/Track.hpp"
 #include "game/TrackObject.hpp"

@@ -3,14 +3,17 @@
 // and the player's two files after each.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "ScreenTestApp.hpp"
+#include "core/Autoplayer.hpp"
 #include "core/SessionLine.hpp"
 #include "game/Catalogues.hpp"
 #include "game/Dog.hpp"
 #include "game/GameEngine.hpp"
 #include "game/RunHarness.hpp"
+#include "game/Track.hpp"
 #include "gui/TopPanel.hpp"
 #include "platform/headless/recording_social_network.hpp"
 #include "screens/GameScreen.hpp"
@@ -215,6 +218,36 @@ TEST_F(RunThroughScreens, TheBackKeyPausesResumesAndLeavesTheGameOver) {
   EXPECT_TRUE(app.driver->back());
   EXPECT_NE(app.current<MenuScreen>(), nullptr);
   EXPECT_FALSE(app.driver->back()) << "the menu leaves the key alone";
+}
+
+// The window build's scripted player on the shipped tracks: it touches nothing while no run is on the screen,
+// ends the tutorial start and keeps the run going with the run's own dog and rules.
+TEST(ProgramsPlayer, KeepsTheRunOnTheScreenGoingAndPlaysNothingElsewhere) {
+  ScreenTestApp app;
+  const auto player = makeAutoplayer();
+  int jumps = 0;
+  const std::function<void(bool)> press = [&](bool down) {
+    jumps += down ? 1 : 0;
+    app.driver->touch(down ? "began" : "ended", 240, 200);
+  };
+  auto play = [&](int frames) {
+    for (int f = 0; f < frames; ++f) {
+      player(press);
+      app.driver->tick();
+    }
+  };
+  play(60);
+  EXPECT_EQ(jumps, 0) << "the menu";
+  app.screens().gameScreen();
+  play(4);
+  auto screen = app.current<GameScreen>();
+  ASSERT_NE(screen, nullptr);
+  play(60 * 40);
+  auto& engine = *screen->engine();
+  EXPECT_FALSE(engine.inTutorial());
+  EXPECT_GT(jumps, 5);
+  EXPECT_GT(engine.track().getMeasuredDistance(), 60);
+  EXPECT_EQ(engine.topPanel().getLifeCounter().getLifeCount(), 3) << "lives lost on the way";
 }
 
 }  // namespace

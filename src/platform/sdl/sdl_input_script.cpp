@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_input_script.hpp"
 
 #include <SDL.h>
+#include <time.h>
 
 #include <algorithm>
 #include <charconv>
@@ -78,7 +79,8 @@ constexpr Arity kArity[] = {
     {"key", 1, 3}, {"suspend", 0, 0}, {"resume", 0, 0}, {"close", 0, 0}, {"fullscreen", 1, 1},
     {"shot", 1, 1}, {"dump", 1, 1},
     {"file", 1, 1}, {"nofile", 1, 1}, {"filehas", 2, 2}, {"filelacks", 2, 2}, {"remove", 1, 1}, {"url", 1, 1},
-    {"monkey", 2, 2}, {"lag", 3, 3}, {"xlag", 3, 4}, {"pacing", 1, 1}, {"locate", 1, 1}, {"resize", 2, 2},
+    {"monkey", 2, 2}, {"lag", 3, 3}, {"xlag", 3, 4}, {"pacing", 1, 1}, {"autoplay", 1, 1}, {"cpu", 2, 2},
+    {"locate", 1, 1}, {"resize", 2, 2},
     {"end", 0, 0},
 };
 // clang-format on
@@ -120,7 +122,7 @@ void checkNumber(const Command& c, std::size_t i, NumberKind kind) {
 std::vector<std::optional<NumberKind>> numberKinds(const Command& c) {
   using K = NumberKind;
   const std::string& op = c.op;
-  if (op == "wait" || op == "pacing") return {K::Frames};
+  if (op == "wait" || op == "pacing" || op == "autoplay" || op == "cpu") return {K::Frames};
   if (op == "click" || op == "lag") return {K::Coordinate, K::Coordinate};
   if (op == "hold") return {K::Coordinate, K::Coordinate, K::Frames};
   if (op == "swipe") return {K::Coordinate, K::Coordinate, K::Coordinate, K::Coordinate, K::Frames};
@@ -148,6 +150,12 @@ void checkFileName(const Command& c) {
   const std::string& n = c.args.at(0);
   if (n.empty() || n == "." || n == ".." || n.find('/') != std::string::npos || n.find('\\') != std::string::npos)
     throw std::invalid_argument("script:" + std::to_string(c.line) + ": not a file name: " + n);
+}
+
+double clockMs(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 bool shownChain(const DisplayObject& object, const Stage& stage) {
@@ -241,6 +249,20 @@ struct SdlInputScript::Impl {
   std::vector<double> intervals;
   std::vector<double> work;  // frame start to drawn, while pacing is measured
   std::uint64_t frameStart = 0;
+
+  // The program's player, and the frames it still plays.
+  Autoplayer autoplayer;
+  int autoplayLeft = 0;
+  bool autoplayDown = false;
+  double autoplayMs = 0;  // the main thread's CPU time in the player, for `cpu`
+
+  // CPU time: the frames still to measure (counted at presents, from the first present after the command
+  // started) and the clocks at the start and at the end.
+  int cpuLeft = 0;
+  bool cpuStarted = false;
+  struct Clocks {
+    double wall = 0, process = 0, main = 0, autoplay = 0;
+  } cpuFrom, cpuTo;
 
   void fail(const Command& c, const std::string& why) {
     if (!failure.empty()) return;
@@ -588,6 +610,28 @@ struct SdlInputScript::Impl {
       writePacing(window);
       return true;
     }
+    if (op == "autoplay") {
+      if (!autoplayer) {
+        fail(c, "the program lends no player");
+        return false;
+      }
+      autoplayLeft = static_cast<int>(number(c, 0));
+      return true;
+    }
+    if (op == "cpu") {
+      if (t == 0) {
+        cpuLeft = static_cast<int>(number(c, 0));
+        cpuStarted = cpuLeft == 0;
+        if (cpuStarted) cpuFrom = cpuTo = clocks();
+      }
+      if (cpuLeft > 0 || !cpuStarted) return false;
+      std::ofstream out(outputDir / "cpu.txt", std::ios::binary | std::ios::app);
+      out << c.args[1] << " frames " << static_cast<int>(number(c, 0)) << " wall_ms " << cpuTo.wall - cpuFrom.wall
+          << " process_cpu_ms " << cpuTo.process - cpuFrom.process << " main_cpu_ms " << cpuTo.main - cpuFrom.main
+          << " autoplay_ms " << cpuTo.autoplay - cpuFrom.autoplay << '\n';
+      if (!out) fail(c, "cannot write cpu.txt");
+      return true;
+    }
     if (op == "end") {
       done = true;
       return false;
@@ -782,6 +826,30 @@ struct SdlInputScript::Impl {
     realOver = realOver || realAbsent >= limit;
   }
 
+  // A frame of the program's player; the touch it left down is lifted in the frame after its last.
+  void autoplay(Platform& platform, SdlWindow& window) {
+    if (done || (autoplayLeft <= 0 && !autoplayDown)) return;
+    const Point at{240, 200};
+    auto press = [&](bool down) {
+      if (down == autoplayDown) return;
+      pushMouse(platform, window, down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, at);
+      autoplayDown = down;
+    };
+    if (autoplayLeft <= 0) {
+      press(false);
+      return;
+    }
+    --autoplayLeft;
+    const double c0 = clockMs(CLOCK_THREAD_CPUTIME_ID);
+    autoplayer(press);
+    autoplayMs += clockMs(CLOCK_THREAD_CPUTIME_ID) - c0;
+  }
+
+  [[nodiscard]] Clocks clocks() const {
+    return {clockMs(CLOCK_MONOTONIC), clockMs(CLOCK_PROCESS_CPUTIME_ID), clockMs(CLOCK_THREAD_CPUTIME_ID),
+            autoplayMs};
+  }
+
   void writePacing(SdlWindow& window) {
     std::vector<double> sorted = intervals;
     std::sort(sorted.begin(), sorted.end());
@@ -825,6 +893,8 @@ SdlInputScript::SdlInputScript(const std::string& text, std::filesystem::path ou
       if (kinds[i]) checkNumber(c, i, *kinds[i]);
     }
     if (op == "shot" || op == "dump") checkOutputName(c);
+    if (op == "cpu" && c.args[1].find_first_of(" \t\r\n") != std::string::npos)
+      throw std::invalid_argument("script:" + std::to_string(lineNumber) + ": not one word: " + c.args[1]);
     if (op == "file" || op == "nofile" || op == "remove" || op == "filehas" || op == "filelacks") checkFileName(c);
     impl_->commands.push_back(std::move(c));
   }
@@ -844,11 +914,12 @@ void SdlInputScript::beforeEvents(Platform& platform, SdlWindow& window, std::in
   Impl& s = *impl_;
   s.frameStart = SDL_GetPerformanceCounter();
   while (!s.done && s.next < s.commands.size()) {
-    if (!s.run(s.commands[s.next], platform, window)) return;
+    if (!s.run(s.commands[s.next], platform, window)) break;
     ++s.next;
     s.elapsed = 0;
   }
   if (s.next >= s.commands.size()) s.done = true;
+  s.autoplay(platform, window);
 }
 
 void SdlInputScript::beforePresent(Platform& /*platform*/, SdlWindow& window, std::int64_t /*frame*/) {
@@ -856,6 +927,13 @@ void SdlInputScript::beforePresent(Platform& /*platform*/, SdlWindow& window, st
   // A still screen presents nothing: its frames count as frames without the sprite running.
   if (s.realWatching && !s.done && !window.frameDrawn()) s.realFrameUnshown();
   // Frames are counted here: a frame of a still screen presents nothing.
+  if (s.cpuLeft > 0) {
+    if (s.cpuStarted && --s.cpuLeft == 0) s.cpuTo = s.clocks();
+    if (!s.cpuStarted) {
+      s.cpuFrom = s.clocks();
+      s.cpuStarted = true;
+    }
+  }
   s.paced = s.pacingLeft > 0;
   if (s.paced) {
     --s.pacingLeft;
@@ -898,6 +976,8 @@ void SdlInputScript::afterPresent(Platform& platform, std::int64_t /*frame*/, st
     s.lastPresent = counter;
   }
 }
+
+void SdlInputScript::setAutoplayer(Autoplayer player) { impl_->autoplayer = std::move(player); }
 
 bool SdlInputScript::finished() const { return impl_->done; }
 

@@ -50,6 +50,11 @@
 //                                  (default 600). Needs the X11 video driver.
 //   pacing FRAMES                  present-to-present intervals over the next FRAMES frames into pacing.txt (a
 //                                  frame of a still screen presents nothing: counted as "unpresented")
+//   autoplay FRAMES                the program's own player (setAutoplayer) plays the run on the screen for
+//                                  the next FRAMES frames, by clicks at 240 200, beside the commands that follow
+//   cpu FRAMES NAME                appends "NAME frames F wall_ms W process_cpu_ms P main_cpu_ms M autoplay_ms A"
+//                                  to cpu.txt: the wall time, the whole process's and the main thread's CPU time
+//                                  and the main thread's time in the player over the next FRAMES frames
 //   locate NAME                    appends "NAME X Y" to locate.txt: the window coordinates of the centre of
 //                                  the first shown object named NAME (for clicks from outside the program)
 //   end                            end the program (the exit path)
@@ -57,6 +62,7 @@
 // ends the program and makes its exit status 3.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +84,11 @@ class SdlInputScript final : public SdlFrameObserver {
   void afterPresent(Platform& platform, std::int64_t frame, std::uint64_t counter) override;
   [[nodiscard]] bool finished() const override;
   [[nodiscard]] int exitStatus() const override;
+
+  // Plans a frame of `autoplay`: called before each frame's events, it calls `press(true)` to put the touch down
+  // and `press(false)` to lift it. Without one, `autoplay` fails.
+  using Autoplayer = std::function<void(const std::function<void(bool down)>& press)>;
+  void setAutoplayer(Autoplayer player);
 
   // The failure message; empty while every check held.
   [[nodiscard]] const std::string& failure() const;

@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -175,6 +178,41 @@ TEST_F(DesktopTest, ScriptTapsShownTextsThroughTheLetterboxAndChecksWhatIsShown)
   EXPECT_EQ(shot.width(), 1136);
 }
 
+// The program's player plays beside the blocking commands after it, for its frames only, and a touch it left
+// down is lifted after them; `cpu` writes its stretch of frames.
+TEST_F(DesktopTest, AutoplayPlaysBesideTheCommandsThatFollowAndCpuWritesItsStretch) {
+  for (const bool heldAtEnd : {false, true}) {
+    SCOPED_TRACE(heldAtEnd);
+    log.clear();
+    int calls = 0;
+    script = std::make_shared<SdlInputScript>("wait 2\nautoplay 6\nwait 8\ncpu 3 stretch\n", dir.path());
+    script->setAutoplayer([&](const std::function<void(bool)>& press) {
+      ++calls;
+      if (calls == 2) press(true);
+      if (calls == 4 && !heldAtEnd) press(false);
+    });
+    FrameLoopOptions options;
+    options.frames = 100;
+    options.observer = script;
+    ASSERT_EQ(makeSdlFrameLoop(*window, options)->run(*platform), 0) << script->failure();
+    EXPECT_EQ(calls, 6);
+    const std::vector<std::string> touches(log.begin() + 1, log.end() - 1);
+    EXPECT_EQ(touches, (std::vector<std::string>{"began 240 200", "ended 240 200"}));
+  }
+  const std::string cpu = output("cpu.txt");
+  double wall = -1, process = -1, main = -1, player = -1;
+  ASSERT_EQ(
+      std::sscanf(cpu.c_str(), "stretch frames 3 wall_ms %lf process_cpu_ms %lf main_cpu_ms %lf autoplay_ms %lf\n",
+                  &wall, &process, &main, &player),
+      4)
+      << cpu;
+  EXPECT_GT(wall, 0);
+  EXPECT_GT(process, 0);
+  EXPECT_GT(main, 0);
+  EXPECT_GE(player, 0);
+  EXPECT_EQ(std::count(cpu.begin(), cpu.end(), '\n'), 2) << "one line a run, appended";
+}
+
 // A name whose words stay inside the output folder may still lead out through a link there: nothing is
 // written through it.
 TEST_F(DesktopTest, OutputThroughALinkLeadingOutOfTheOutputFolderFails) {
@@ -201,6 +239,7 @@ TEST_F(DesktopTest, AFailedCheckEndsTheProgramWithStatusThree) {
       {"file .session.dat\n", "script:1: player's file .session.dat missing or empty"},
       {"lag 10 10 running\n", "script:1: no shown sprite playing \"running\""},
       {"xlag 1 running jumpingUp 5\n", "script:1: real clicks need the X11 video driver"},
+      {"autoplay 5\n", "script:1: the program lends no player"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -256,6 +295,9 @@ TEST(SdlInputScriptTest, NumbersOutOfTheirRangeAndNamesLeavingTheOutputFolderAre
       {"dump a/../../x", "not a name inside the output folder: a/../../x"},
       {"dump \"\"", "not a name inside the output folder: "},
       {"shot sub/x", ""},
+      {"autoplay nan", "not a finite number: nan"},
+      {"cpu 1e300 run", "frame count out of range: 1e300"},
+      {"cpu 10 \"two words\"", "not one word: two words"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -13,7 +13,7 @@
 #include "game/Track.hpp"
 #include "game/TrackObject.hpp"
 
-namespace game::testing {
+namespace game {
 
 class ScriptedJumper {
  public:
@@ -24,7 +24,9 @@ class ScriptedJumper {
   // Call once before every frame.
   void beforeFrame(GameEngine& e) {
     if (holding_) {
-      if (--holdLeft_ <= 0) {
+      // The hold is the planned frames' worth of steps: frames that take longer (a real clock) hold no longer.
+      holdLeft_ -= stepOf(e.dog());
+      if (holdLeft_ < holdStep_ / 2) {
         press_(false);
         holding_ = false;
       }
@@ -35,7 +37,8 @@ class ScriptedJumper {
     if (hold < 0) return;
     press_(true);
     holding_ = true;
-    holdLeft_ = hold;
+    holdStep_ = stepOf(e.dog());
+    holdLeft_ = hold * holdStep_;
     ++jumps;
   }
 
@@ -59,10 +62,16 @@ class ScriptedJumper {
     int type;
   };
 
+  // The engine's step of the last frame.
+  static double stepOf(const Dog& d) {
+    const double step = d.movementVectorX.value_or(3.6) / 0.3;
+    return step < 1 ? 12 : step;
+  }
+
   // -1: keep running; otherwise the frames to hold the touch.
   int plan(GameEngine& e) {
     const Dog& d = e.dog();
-    const double step = d.movementVectorX.value_or(3.6) / 0.3 < 1 ? 12 : d.movementVectorX.value_or(3.6) / 0.3;
+    const double step = stepOf(d);
     boxes_.clear();
     knownEnd_ = -1e18;
     auto next = e.track().getObjectQueue().iterator();
@@ -189,9 +198,10 @@ class ScriptedJumper {
   double gravity_;
   std::function<void(bool)> press_;
   bool holding_ = false;
-  int holdLeft_ = 0;
+  double holdLeft_ = 0;  // steps
+  double holdStep_ = 0;
   std::vector<Box> boxes_;
   double knownEnd_ = 0;
 };
 
-}  // namespace game::testing
+}  // namespace game
