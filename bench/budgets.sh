@@ -34,8 +34,8 @@ rm -rf "$out/documents"
 /usr/bin/time -f "%M" -o "$out/dogrun_peak_kb.txt" build/release/src/dogrun --profile android \
   --documents "$out/documents" --script "$script" --script-out "$out" >"$out/dogrun.txt" 2>&1
 
-echo "== smoothness and input lag in the real window (a minute of running; Xvfb of its own, else offscreen)"
-python3 tests/e2e/run_e2e.py --dogrun build/release/src/dogrun --out "$out/e2e" 14_pacing 13_input_lag \
+echo "== smoothness, input lag and still screens in the real window (Xvfb of its own, else offscreen)"
+python3 tests/e2e/run_e2e.py --dogrun build/release/src/dogrun --out "$out/e2e" 14_pacing 13_input_lag 16_still_screens \
   >"$out/pacing_run.txt" 2>&1 ||
   true  # the figures are judged in the table below
 

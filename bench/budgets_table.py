@@ -102,6 +102,22 @@ if cpu_runs.get("program") and cpu_runs.get("raw"):
             add(label, figure, f"<= {limit}x", x / y <= limit)
         else:
             add(label, figure, "-", None)
+# Still screens against running, in one run of the program: "NAME frames F wall_ms W process_cpu_ms P ..." a line.
+still = out / "e2e" / "16_still_screens-960x640" / "cpu.txt"
+if still.exists():
+    per_s = {}
+    for line in still.read_text().splitlines():
+        w = line.split()
+        if len(w) >= 7 and w[1] == "frames":
+            f = dict(zip(w[1::2], map(float, w[2::2])))
+            per_s[w[0]] = f["process_cpu_ms"] / f["wall_ms"] * 1000
+    run = per_s.get("running")
+    for name, label in (("menu", "the menu at rest"), ("shop", "the shop at rest"),
+                        ("game-over", "the game-over panel after its animations"), ("dialog", "an open dialog")):
+        if name in per_s and run:
+            share = per_s[name] / run * 100
+            add(f"CPU a second, {label} / a running second", f"{per_s[name]:.1f} / {run:.0f} ms = {share:.1f} %",
+                "<= 10 %", share <= 10)
 renderer = re.search(r"renderer: (\S+)", text("scene_bench"))
 print()
 print(f"machine: {platform.node()}, {os.cpu_count()} processors, {platform.platform()}; "
