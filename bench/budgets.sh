@@ -13,9 +13,9 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 benches=()
 for f in bench/*_bench.cpp; do benches+=("$(basename "$f" .cpp)"); done
-echo "== build (release preset): ${benches[*]} dogrun assetgen"
+echo "== build (release preset): ${benches[*]} dogrun assetgen floor_window"
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$jobs" --target "${benches[@]}" dogrun assetgen raw_window_loop >"$out/build.txt" 2>&1 ||
+cmake --build --preset release -j "$jobs" --target "${benches[@]}" dogrun assetgen raw_window_loop floor_window >"$out/build.txt" 2>&1 ||
   { tail -30 "$out/build.txt"; exit 1; }
 
 for b in "${benches[@]}"; do
@@ -24,15 +24,9 @@ for b in "${benches[@]}"; do
     { tail -20 "$out/$b.txt"; exit 1; }
 done
 
-echo "== peak memory of the program: random play over every screen (3 minutes of game time)"
-script="$out/monkey.flow"
-{
-  echo "wait 60"
-  for i in $(seq 1 60); do echo "monkey 150 $i"; done
-} >"$script"
-rm -rf "$out/documents"
-/usr/bin/time -f "%M" -o "$out/dogrun_peak_kb.txt" build/release/src/dogrun --profile android \
-  --documents "$out/documents" --script "$script" --script-out "$out" >"$out/dogrun.txt" 2>&1
+echo "== peak memory of the program over random play (every screen, 3 minutes of game time) against its floor"
+echo "   (a raw SDL window drawing the game's sprite sheets as long), taking turns twice"
+bench/memory_floor.sh "$out"
 
 echo "== smoothness, input lag and still screens in the real window (Xvfb of its own, else offscreen)"
 python3 tests/e2e/run_e2e.py --dogrun build/release/src/dogrun --out "$out/e2e" 14_pacing 13_input_lag 16_still_screens \

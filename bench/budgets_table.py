@@ -39,8 +39,29 @@ if m:
     grow = float(m.group(2)) - float(m.group(1))
     add("peak memory, an hour of runs (bench)", f"{m.group(2)} MB (growth {grow:.1f} MB)", "< 150 MB, flat",
         float(m.group(2)) < 150 and grow <= 5)
-kb = (out / "dogrun_peak_kb.txt").read_text().strip().splitlines()[-1]
-add("peak memory, the program over random play", f"{int(kb) / 1024:.1f} MB", "< 150 MB", int(kb) / 1024 < 150)
+# The program's peak over random play against its floor from the same run (bench/memory_floor.sh): the highest
+# of each side's turns.
+def peaks(kind):
+    return [int(p.read_text().split()[0]) / 1024 for p in sorted(out.glob(f"memory_{kind}_[0-9]*.txt"))
+            if not p.stem.endswith("_samples")]
+program, floor = peaks("program"), peaks("floor")
+if program and floor:
+    above = max(program) - max(floor)
+    turns = ", ".join(f"{p:.1f}/{f:.1f}" for p, f in zip(program, floor))
+    add("peak memory, the program over random play", f"{max(program):.1f} MB, floor {max(floor):.1f} MB "
+        f"(+{above:.1f} MB; turns {turns})", "<= floor + 25 MB", above <= 25)
+    # Its peak after the first minute and at the end of each turn: flat.
+    grow = []
+    for samples in sorted(out.glob("memory_program_*_samples.txt")):
+        seen = [line.split() for line in samples.read_text().splitlines() if len(line.split()) == 3]
+        minute = [int(r[1]) for r in seen if int(r[0]) >= 60]
+        if minute:
+            grow.append((minute[0] / 1024, minute[-1] / 1024))
+    if grow:
+        worst = max(b - a for a, b in grow)
+        add("peak memory, the program over random play, growth", ", ".join(
+            f"{a:.1f} MB after the first minute, {b:.1f} MB at the end" for a, b in grow), "flat (<= 5 MB)",
+            worst <= 5)
 secs = (out / "assetgen_seconds.txt").read_text().strip().splitlines()[-1]
 add("the asset tool, every resource", f"{float(secs):.1f} s", "< 60 s", float(secs) < 60)
 

@@ -32,7 +32,10 @@ SdlFontCache::~SdlFontCache() { fonts_.clear(); }  // before ttf_ ends the libra
 
 TTF_Font* SdlFontCache::font(const std::string& name, int pixelSize) {
   auto key = std::make_pair(name, pixelSize);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    recent_.splice(recent_.begin(), recent_, it->second.recent);
+    return it->second.font.get();
+  }
   // The font's own file, else the system font; what served instead of the own file is said once per name.
   const std::filesystem::path own = fontFilePath(resourceDir_, name);
   const std::filesystem::path system = fontFilePath(resourceDir_, "");
@@ -58,7 +61,13 @@ TTF_Font* SdlFontCache::font(const std::string& name, int pixelSize) {
     std::fprintf(stderr, "text: the font file %s %s; %s\n", own.string().c_str(), ownFault.c_str(),
                  instead.c_str());
   }
-  fonts_.emplace(std::move(key), std::unique_ptr<TTF_Font, FontDeleter>(font));  // a failure is remembered too
+  if (fonts_.size() >= kKeptFonts) {
+    fonts_.erase(recent_.back());
+    recent_.pop_back();
+  }
+  recent_.push_front(key);
+  // A failure is remembered too.
+  fonts_.emplace(std::move(key), Entry{std::unique_ptr<TTF_Font, FontDeleter>(font), recent_.begin()});
   return font;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// The TrueType fonts below a resource root, each opened once per pixel size; shared by the text textures of a
-// window's render backends and its text measurer.
+// The TrueType fonts below a resource root, opened per pixel size and kept for the sizes in use; shared by the
+// text textures of a window's render backends and its text measurer.
 #include <SDL_ttf.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,7 +37,11 @@ class SdlFontCache final {
 
   [[nodiscard]] const std::filesystem::path& resourceDir() const { return resourceDir_; }
   // The font at `pixelSize`; nullptr when it has no usable file (remembered, and said once per name on stderr).
+  // Valid until the next call: only the kKeptFonts (name, size) pairs asked for last stay open, so a window
+  // resized again and again does not keep every size it ever drew at.
   TTF_Font* font(const std::string& name, int pixelSize);
+  static constexpr std::size_t kKeptFonts = 16;
+  [[nodiscard]] std::size_t openFonts() const { return fonts_.size(); }
 
  private:
   struct FontDeleter {
@@ -44,7 +50,13 @@ class SdlFontCache final {
 
   TtfSession ttf_;  // outlives the fonts
   std::filesystem::path resourceDir_;
-  std::map<std::pair<std::string, int>, std::unique_ptr<TTF_Font, FontDeleter>> fonts_;
+  using Key = std::pair<std::string, int>;
+  struct Entry {
+    std::unique_ptr<TTF_Font, FontDeleter> font;
+    std::list<Key>::iterator recent;
+  };
+  std::map<Key, Entry> fonts_;
+  std::list<Key> recent_;  // most recently asked first
   std::set<std::string> reported_;
 };
 

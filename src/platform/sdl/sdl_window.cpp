@@ -84,6 +84,11 @@ constexpr std::uint64_t kUnusedFramesBeforeEviction = 180;
 // room. A run's screen alone draws about twenty megabytes, so while it plays nothing idle lingers.
 constexpr std::int64_t kTextureBudgetBytes = std::int64_t{16} << 20;
 constexpr std::uint64_t kUnusedFramesBeforeEvictionForRoom = 10;
+// A new texture that would not fit the budget displaces at once what was neither drawn nor asked for in this
+// frame or the one before: the screens just left, which would otherwise stay beside the next one as it loads.
+constexpr std::uint64_t kUnusedFramesBeforeEvictionForNew = 1;
+// A picture in a format the renderer does not take is converted this many bytes of rows at a time.
+constexpr int kConversionBandBytes = 256 << 10;
 
 std::string doubleResolutionTwin(const std::string& path, const std::string& suffix) {
   const std::filesystem::path p(path);
@@ -132,13 +137,14 @@ class SdlRenderBackend final : public RenderBackend {
       const std::string candidate = doubleResolutionTwin(path, viewport_->config().imageSuffix);
       if (std::filesystem::is_regular_file(resourceDir_ / candidate, ec)) file = candidate;
     }
+    makeRoom(0, kUnusedFramesBeforeEvictionForNew);  // before the decoded copy joins the textures
     SurfacePtr surface(IMG_Load((resourceDir_ / file).string().c_str()));
     if (!surface) {
       std::fprintf(stderr, "image: cannot load \"%s\": %s\n", file.c_str(), IMG_GetError());
       failed.insert(path);
       return std::nullopt;
     }
-    auto id = addTexture(surface.get(), path, lookups);
+    auto id = addTexture(std::move(surface), path, lookups);
     if (!id) {
       failed.insert(path);
       return std::nullopt;
@@ -157,7 +163,7 @@ class SdlRenderBackend final : public RenderBackend {
     if (font == nullptr) return std::nullopt;
     SurfacePtr surface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
     if (!surface) return std::nullopt;
-    auto id = addTexture(surface.get(), key, textLookups_);
+    auto id = addTexture(std::move(surface), key, textLookups_);
     if (!id) return std::nullopt;
     return use(*id);
   }
@@ -167,7 +173,7 @@ class SdlRenderBackend final : public RenderBackend {
     for (auto it = textures_.begin(); it != textures_.end();) {
       it = frame_ - it->second.lastUsed > kUnusedFramesBeforeEviction ? drop(it) : std::next(it);
     }
-    if (memoryBytes_ > kTextureBudgetBytes) makeRoom();
+    makeRoom(0, kUnusedFramesBeforeEvictionForRoom);
   }
 
   std::int64_t textureMemoryBytes() const override { return memoryBytes_; }
@@ -335,9 +341,13 @@ class SdlRenderBackend final : public RenderBackend {
                     static_cast<int>(y1 - y0)};
   }
 
-  std::optional<TextureId> addTexture(SDL_Surface* surface, const std::string& key,
+  // Takes the decoded picture and frees it as soon as its texture holds the pixels.
+  std::optional<TextureId> addTexture(SurfacePtr surface, const std::string& key,
                                       std::unordered_map<std::string, TextureId>& lookups) {
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface));
+    const int width = surface->w, height = surface->h;
+    makeRoom(std::int64_t{width} * height * 4, kUnusedFramesBeforeEvictionForNew);
+    TexturePtr texture = makeTexture(surface.get());
+    surface.reset();
     if (!texture) {
       std::fprintf(stderr, "render: cannot make a texture: %s\n", SDL_GetError());
       return std::nullopt;
@@ -345,7 +355,7 @@ class SdlRenderBackend final : public RenderBackend {
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     const TextureId id = nextId_++;
-    Texture entry{std::move(texture), surface->w, surface->h, frame_, key, &lookups};
+    Texture entry{std::move(texture), width, height, frame_, key, &lookups};
     memoryBytes_ += entry.bytes();
     textures_.emplace(id, std::move(entry));
     lookups.emplace(key, id);
@@ -361,15 +371,59 @@ class SdlRenderBackend final : public RenderBackend {
     return textures_.erase(it);
   }
 
-  // Drops the textures unused longest until the rest fit the budget or only recently used ones are left.
-  void makeRoom() {
+  // The surface's texture, of the format SDL would pick for it. A format the renderer takes is handed over as
+  // it is; any other is converted a band of rows at a time, so no second whole copy of the picture is made.
+  TexturePtr makeTexture(SDL_Surface* surface) {
+    const Uint32 from = surface->format->format;
+    if (textureFormats_.empty()) {
+      SDL_RendererInfo info{};
+      SDL_GetRendererInfo(renderer_, &info);
+      textureFormats_.assign(info.texture_formats, info.texture_formats + info.num_texture_formats);
+    }
+    const bool taken = std::find(textureFormats_.begin(), textureFormats_.end(), from) != textureFormats_.end();
+    // Palettes and colour keys take SDL's own conversion (a colour key becomes alpha).
+    if (taken || textureFormats_.empty() || SDL_ISPIXELFORMAT_INDEXED(from) || SDL_HasColorKey(surface) ||
+        SDL_MUSTLOCK(surface)) {
+      return TexturePtr(SDL_CreateTextureFromSurface(renderer_, surface));
+    }
+    const bool alpha = surface->format->Amask != 0;
+    Uint32 to = textureFormats_.front();
+    for (const Uint32 f : textureFormats_) {
+      if (!SDL_ISPIXELFORMAT_FOURCC(f) && SDL_ISPIXELFORMAT_ALPHA(f) == alpha) {
+        to = f;
+        break;
+      }
+    }
+    const int w = surface->w, h = surface->h;
+    TexturePtr texture(SDL_CreateTexture(renderer_, to, SDL_TEXTUREACCESS_STATIC, w, h));
+    if (!texture) return nullptr;
+    const int pitch = w * SDL_BYTESPERPIXEL(to);
+    const int bandRows = std::clamp(kConversionBandBytes / std::max(pitch, 1), 1, std::max(h, 1));
+    std::vector<std::uint8_t> band(static_cast<std::size_t>(pitch) * bandRows);
+    const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < h; y += bandRows) {
+      const int rows = std::min(bandRows, h - y);
+      const SDL_Rect area{0, y, w, rows};
+      if (SDL_ConvertPixels(w, rows, from, pixels + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                            surface->pitch, to, band.data(), pitch) != 0 ||
+          SDL_UpdateTexture(texture.get(), &area, band.data(), pitch) != 0) {
+        return nullptr;
+      }
+    }
+    return texture;
+  }
+
+  // While the textures and `incoming` bytes more would exceed the budget, drops the textures unused for more
+  // than `idleFrames` frames, the longest unused first; recently used ones stay whatever they weigh.
+  void makeRoom(std::int64_t incoming, std::uint64_t idleFrames) {
+    if (memoryBytes_ + incoming <= kTextureBudgetBytes) return;
     std::vector<std::pair<std::uint64_t, TextureId>> idle;  // (last used, id)
     for (const auto& [id, t] : textures_) {
-      if (frame_ - t.lastUsed > kUnusedFramesBeforeEvictionForRoom) idle.emplace_back(t.lastUsed, id);
+      if (frame_ - t.lastUsed > idleFrames) idle.emplace_back(t.lastUsed, id);
     }
     std::sort(idle.begin(), idle.end());
     for (const auto& entry : idle) {
-      if (memoryBytes_ <= kTextureBudgetBytes) break;
+      if (memoryBytes_ + incoming <= kTextureBudgetBytes) break;
       drop(textures_.find(entry.second));
     }
   }
@@ -393,6 +447,7 @@ class SdlRenderBackend final : public RenderBackend {
   bool doubleResolution_ = false;
 
   TextureMap textures_;
+  std::vector<Uint32> textureFormats_;  // what the renderer takes, asked once
   // By path: [0] as asked, [1] with the double-resolution twin wanted.
   std::unordered_map<std::string, TextureId> imageLookups_[2];
   std::unordered_set<std::string> failedImages_[2];

@@ -406,7 +406,7 @@ TEST_F(SdlRenderTest, TexturesAreCachedCountedAndDroppedAfterAFewSecondsUnused) 
 // Over the budget (16 MB), textures left unused for a few frames go at once, the longest unused first, only as
 // many as make the rest fit; the ones in use stay however much they weigh.
 TEST_F(SdlRenderTest, OverTheBudgetTheLongestUnusedTexturesGoFirst) {
-  constexpr std::int64_t kFourMegabytes = 1024 * 1024 * 4;
+  constexpr std::int64_t kFourMegabytes = std::int64_t{1024} * 1024 * 4;
   constexpr int kCount = 6;
   for (int i = 0; i < kCount; ++i) sdltest::writePng(res() / ("big" + std::to_string(i) + ".png"), 1024, 1024, {});
   open(480, 320);
@@ -434,10 +434,95 @@ TEST_F(SdlRenderTest, OverTheBudgetTheLongestUnusedTexturesGoFirst) {
     }
   }
   EXPECT_EQ(b.textureMemoryBytes(), 4 * kFourMegabytes);
-  for (int i = 0; i < kCount; ++i) {
+  // The kept ones asked for first: making the dropped ones anew would make room again.
+  for (const int i : {0, 3, 4, 5, 1, 2}) {
     SCOPED_TRACE(i);
     const bool dropped = i == 1 || i == 2;
     EXPECT_EQ(b.imageTexture("big" + std::to_string(i) + ".png", false)->id == tex[i].id, !dropped);
+  }
+}
+
+// Over the budget, the pictures of a screen just left make way as the next screen's are made, not a sixth of a
+// second later; what was drawn in the frame before stays. Asked for again, a dropped picture is made afresh
+// and draws as before.
+TEST_F(SdlRenderTest, AScreenLeftMakesRoomAtOnceForTheNextOnesPictures) {
+  constexpr std::int64_t kFourMegabytes = std::int64_t{1024} * 1024 * 4;
+  const Rgb colors[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+  for (int i = 0; i < 3; ++i) {
+    sdltest::writePng(res() / ("left" + std::to_string(i) + ".png"), 1024, 1024, {{0, 0, 1024, 1024, colors[i]}});
+    sdltest::writePng(res() / ("next" + std::to_string(i) + ".png"), 1024, 1024, {});
+  }
+  sdltest::writePng(res() / "bar.png", 1024, 1024, {{0, 0, 1024, 1024, {255, 255, 0}}});
+  open(480, 320);
+  const auto screen = [](const std::string& name) {
+    auto stage = Stage::create();
+    for (int i = 0; i < 3; ++i) {
+      auto image = Image::create(name + std::to_string(i) + ".png", 40, 40);  // centred on its position
+      image->setX(40 + 60 * i);
+      image->setY(40);
+      stage->insert(image);
+    }
+    auto bar = Image::create("bar.png", 40, 40);  // on every screen
+    bar->setX(40);
+    bar->setY(200);
+    stage->insert(bar);
+    return stage;
+  };
+  auto left = screen("left");
+  for (int frame = 0; frame < 20; ++frame) renderer_.render(*left, *backend_, kClear);
+  const Picture before = shoot(*left);
+  const TextureId bar = backend_->imageTexture("bar.png", true)->id;
+  ASSERT_EQ(backend_->textureMemoryBytes(), 4 * kFourMegabytes);
+
+  // A frame of the bar alone, then the next screen.
+  auto between = Stage::create();
+  auto onlyBar = Image::create("bar.png", 40, 40);
+  onlyBar->setX(40);
+  onlyBar->setY(200);
+  between->insert(onlyBar);
+  renderer_.render(*between, *backend_, kClear);
+  renderer_.render(*screen("next"), *backend_, kClear);
+  EXPECT_EQ(backend_->textureMemoryBytes(), 4 * kFourMegabytes) << "the screen left is gone as the next is made";
+  EXPECT_EQ(backend_->imageTexture("bar.png", true)->id, bar) << "drawn the frame before, it stays";
+
+  const Picture after = shoot(*left);
+  ASSERT_TRUE(before.valid() && after.valid());
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(near(after.at(40 + 60 * i, 40), colors[i]));
+    EXPECT_EQ(after.at(40 + 60 * i, 40), before.at(40 + 60 * i, 40));
+  }
+}
+
+// A picture in a format the renderer does not take (an RGB PNG, as the backgrounds are) is converted a band of
+// rows at a time: every band lands where it belongs.
+TEST_F(SdlRenderTest, APictureConvertedInBandsDrawsEveryRowInPlace) {
+  constexpr int kW = 200, kH = 1000;  // some two hundred rows a band
+  const Rgb stripes[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {0, 255, 255}};
+  {
+    sdltest::SurfacePtr rgb(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 24, SDL_PIXELFORMAT_RGB24));
+    ASSERT_TRUE(rgb);
+    for (int i = 0; i < 5; ++i) {
+      const SDL_Rect r{0, i * kH / 5, kW, kH / 5};
+      SDL_FillRect(rgb.get(), &r, SDL_MapRGB(rgb->format, stripes[i].r, stripes[i].g, stripes[i].b));
+    }
+    std::filesystem::create_directories(res());
+    ASSERT_EQ(IMG_SavePNG(rgb.get(), (res() / "stripes.png").string().c_str()), 0);
+    sdltest::SurfacePtr back(IMG_Load((res() / "stripes.png").string().c_str()));
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->format->format, SDL_PIXELFORMAT_RGB24) << "the fixture is a picture without alpha";
+  }
+  open(480, 320);
+  auto stage = Stage::create();
+  auto image = Image::create("stripes.png", 60, 300);  // a fifth of the size, over 10..70 × 10..310
+  image->setX(40);
+  image->setY(160);
+  stage->insert(image);
+  const Picture shot = shoot(*stage);
+  ASSERT_TRUE(shot.valid());
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(near(shot.at(40, 10 + 60 * i + 30), stripes[i]));
   }
 }
 

@@ -58,6 +58,24 @@ TEST_F(SdlTextMeasurerTest, MeasuresInContentUnitsAtAnyPixelScale) {
   EXPECT_EQ(atOne->measure({"tolvane", 10}, "Dog Run"), small);
 }
 
+// A window resized again and again measures at one scale after another: only the sizes asked for last stay
+// open, and a size closed on the way measures as it did when it is asked for again.
+TEST_F(SdlTextMeasurerTest, ResizesKeepOnlyTheFontSizesInUseOpen) {
+  if (!installSystemFont()) SDLTEST_SKIP_OUTSIDE_CI("no TrueType font to build the fixture from");
+  auto fonts = std::make_shared<SdlFontCache>(res());
+  double scale = 1;
+  auto measurer = makeSdlTextMeasurer(fonts, [&scale] { return scale; });
+  const Size first = measurer->measure({"", 10}, "Dog Run");
+  for (int step = 1; step <= 60; ++step) {
+    scale = 1 + step * 0.1;
+    measurer->measure({"", 10}, "Dog Run");
+    measurer->measure({"tolvane", 14}, "Dog Run");
+  }
+  EXPECT_LE(fonts->openFonts(), SdlFontCache::kKeptFonts);
+  scale = 1;
+  EXPECT_EQ(measurer->measure({"", 10}, "Dog Run"), first);
+}
+
 TEST_F(SdlTextMeasurerTest, WithoutAnyFontFileFixedMetricsAreUsed) {
   auto measurer = makeSdlTextMeasurer(res(), 2);
   EXPECT_EQ(measurer->measure({"", 10}, "abc"), (Size{15, 13}));
