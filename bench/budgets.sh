@@ -13,7 +13,7 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 benches=()
 for f in bench/*_bench.cpp; do benches+=("$(basename "$f" .cpp)"); done
-echo "== build (release preset): ${benches[*]} dogrun assetgen floor_window"
+echo "== build (release preset): ${benches[*]} dogrun assetgen raw_window_loop floor_window"
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs" --target "${benches[@]}" dogrun assetgen raw_window_loop floor_window >"$out/build.txt" 2>&1 ||
   { tail -30 "$out/build.txt"; exit 1; }
