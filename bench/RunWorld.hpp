@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "VirtualBackends.hpp"
 #include "core/Session.hpp"
 #include "game/GameEngine.hpp"
 #include "game/RecordingRunServices.hpp"
@@ -39,12 +40,7 @@ struct RunWorld {
   explicit RunWorld(std::unique_ptr<platform::RenderBackend> renderer = nullptr,
                     std::unique_ptr<platform::TextMeasurer> measurer = nullptr)
       : documents(freshFolder("run_bench")) {
-    auto c = std::make_unique<platform::VirtualClock>(60.0);
-    clock = c.get();
-    platform::Backends backends;
-    backends.audioDevice = std::make_unique<platform::RecordingAudioDevice>(*clock);
-    backends.clock = std::move(c);
-    backends.shell = std::make_unique<platform::RecordingShell>();
+    platform::Backends backends = benchworld::virtualClockBackends(clock);
     backends.renderer = std::move(renderer);
     backends.textMeasurer = std::move(measurer);
     platform::PlatformOptions options;

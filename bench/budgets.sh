@@ -42,23 +42,16 @@ echo "== whole-process CPU per running frame: the program's run against a raw SD
 # there is, else SDL's offscreen driver. The program's scripted player keeps the dog running.
 rm -f "$out/cpu.txt"
 cpu_script="$out/cpu.flow"
-cat >"$cpu_script" <<'FLOW'
-appear play 300
-wait 20
-press play
-appear next 300
-wait 30
-press next
-appear next 300
-wait 30
-press next
-appear pause 600
+{
+  cat bench/start_run.flow
+  cat <<'FLOW'
 autoplay 2400
 wait 300
 cpu 1800 program
 shot cpu_end
 close
 FLOW
+} >"$cpu_script"
 (
   xvfb_pid=
   if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "DrawRecording.hpp"
+#include "VirtualBackends.hpp"
 #include "core/AppController.hpp"
 #include "gui/Selector.hpp"
 #include "platform/clock.hpp"
@@ -100,12 +101,7 @@ struct FlingWorld {
     auto rec = std::make_unique<benchdraw::RecordingBackend>(
         window->createRenderBackend(res, platform::DisplayConfig{}), res);
     backend = rec.get();
-    auto c = std::make_unique<platform::VirtualClock>(60.0);
-    clock = c.get();
-    platform::Backends backends;
-    backends.audioDevice = std::make_unique<platform::RecordingAudioDevice>(*clock);
-    backends.clock = std::move(c);
-    backends.shell = std::make_unique<platform::RecordingShell>();
+    platform::Backends backends = benchworld::virtualClockBackends(clock);
     backends.renderer = std::move(rec);
     backends.textMeasurer = platform::makeSdlTextMeasurer(res, 2);
     platform::PlatformOptions options;

@@ -31,19 +31,9 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 SOURCE = HERE.parent
 sys.path.insert(0, str(SOURCE / "tests" / "e2e"))
-from run_e2e import start_xvfb  # noqa: E402
+from run_e2e import start_xvfb, stop  # noqa: E402
 
-START_RUN = """appear play 600
-wait 20
-press play
-appear next 300
-wait 30
-press next
-appear next 300
-wait 30
-press next
-appear pause 600
-"""
+START_RUN = (HERE / "start_run.flow").read_text()
 # After the run's end the game-over panel leads back to the menu.
 BACK_TO_MENU = """appear menu 1200
 wait 30
@@ -125,16 +115,6 @@ def samples(out):
     if not f.exists():
         return []
     return [(float(w[1]), float(w[3])) for w in (line.split() for line in f.read_text().splitlines()) if len(w) >= 4]
-
-
-def stop(proc):
-    if proc is not None and proc.poll() is None:
-        proc.terminate()
-        try:
-            proc.wait(10)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
 
 
 def quantile(values, q):

@@ -16,7 +16,7 @@ import sys
 import time
 from pathlib import Path
 
-from run_e2e import start_xvfb
+from run_e2e import start_xvfb, stop
 
 HERE = Path(__file__).resolve().parent
 TOOLS = ("Xvfb", "openbox", "xdotool", "xmessage", "xprop")
@@ -34,16 +34,6 @@ def wait_for(what, check, seconds):
             return value
         time.sleep(0.1)
     raise RuntimeError(f"no {what} after {seconds} s")
-
-
-def stop(proc):
-    if proc is not None and proc.poll() is None:
-        proc.terminate()
-        try:
-            proc.wait(10)
-        except subprocess.TimeoutExpired:
-            proc.kill()
-            proc.wait()
 
 
 def main():

@@ -91,6 +91,17 @@ class Display:
             self.proc = None
 
 
+def stop(proc):
+    """Ends a process started by the measurements (terminate, then kill after 10 s); None or ended: nothing."""
+    if proc is not None and proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(10)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
 def header(flow):
     out = {"profile": "desktop", "seeds": [], "first_start": False, "sizes": SIZES, "pacing": None, "lag": None,
            "pending": None, "bench": False,

@@ -191,13 +191,18 @@ TEST(WholeRun, AStalledFrameMidRunIsAShortPauseAndAFallStillCostsALife) {
 
 class ScriptedJumperRun : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(ScriptedJumperRun, RunsTheThemePastAKilometreWithoutLosingALife) {
-  RunHarness run(GetParam());
+// The run of a fixed track, half a second in and past the tutorial start.
+void beginPastTheTutorial(RunHarness& run) {
   run.services.seed = 20261229;
   run.begin();
-  ScriptedJumper jumper = run.jumper();
   run.driver.runFrames(30);
-  run.driver.tap(240, 200);  // ends the tutorial start
+  run.driver.tap(240, 200);
+}
+
+TEST_P(ScriptedJumperRun, RunsTheThemePastAKilometreWithoutLosingALife) {
+  RunHarness run(GetParam());
+  beginPastTheTutorial(run);
+  ScriptedJumper jumper = run.jumper();
   long frames = 0;
   while (run.engine->track().getMeasuredDistance() <= 1000 && run.gameOvers.empty() && frames < 60 * 60 * 15) {
     jumper.beforeFrame(*run.engine);
@@ -216,11 +221,8 @@ TEST_P(ScriptedJumperRun, RunsTheThemePastAKilometreWithoutLosingALife) {
 // jumper's holds are the planned frames' worth of steps, so its jumps fly as planned.
 TEST_P(ScriptedJumperRun, KeepsTheDogRunningWhenSomeFramesTakeTwiceTheirTime) {
   RunHarness run(GetParam());
-  run.services.seed = 20261229;
-  run.begin();
+  beginPastTheTutorial(run);
   ScriptedJumper jumper = run.jumper();
-  run.driver.runFrames(30);
-  run.driver.tap(240, 200);  // ends the tutorial start
   std::minstd_rand random(7);
   for (int frame = 0; frame < 60 * 60 && run.gameOvers.empty(); ++frame) {
     jumper.beforeFrame(*run.engine);

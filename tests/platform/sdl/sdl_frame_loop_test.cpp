@@ -183,22 +183,27 @@ TEST_F(SdlHostTest, SuspendAndResumeAreSentOncePerChangeAndCloseExits) {
                                             "system applicationSuspend", "system applicationExit"}));
 }
 
+// A platform drawing into `window` with a backend of its own viewport, on `clock`, at 480 × 320 to begin with.
+Platform windowPlatform(SdlWindow& window, const std::filesystem::path& dir, std::unique_ptr<Clock> clock) {
+  Backends backends;
+  backends.clock = std::move(clock);
+  backends.audioDevice = makeSilentAudioDevice();
+  backends.shell = std::make_unique<RecordingShell>();
+  backends.renderer = window.createRenderBackend(dir, DisplayConfig{});
+  PlatformOptions platformOptions;
+  platformOptions.resourceDir = platformOptions.documentsDir = dir;
+  platformOptions.pixelWidth = 480;
+  platformOptions.pixelHeight = 320;
+  return Platform(std::move(platformOptions), std::move(backends));
+}
+
 TEST(SdlHostRunTest, RunsTheFrameCountThenWritesTheScreenshotAndExits) {
   sdltest::useHeadlessDrivers();
   sdltest::TempDir dir;
   // Opened at 480 × 320 and grown to 960 × 640 before the loop starts: the platform hears of the new size.
   auto window =
       openSdlWindow(WindowOptions{.width = 480, .height = 320, .softwareRenderer = true, .hidden = true});
-  Backends backends;
-  backends.clock = std::make_unique<VirtualClock>();
-  backends.audioDevice = makeSilentAudioDevice();
-  backends.shell = std::make_unique<RecordingShell>();
-  backends.renderer = window->createRenderBackend(dir.path(), DisplayConfig{});
-  PlatformOptions platformOptions;
-  platformOptions.resourceDir = platformOptions.documentsDir = dir.path();
-  platformOptions.pixelWidth = 480;
-  platformOptions.pixelHeight = 320;
-  Platform platform(std::move(platformOptions), std::move(backends));
+  Platform platform = windowPlatform(*window, dir.path(), std::make_unique<VirtualClock>());
   auto red = Rect::create(0, 0, 20, 20);
   red->setFillColor({1, 0, 0, 1});
   platform.stage().insert(red);
@@ -291,16 +296,7 @@ TEST(SdlHostRunTest, AQuietStillScreenWaitsForItsTimerAndShowsTheChangeWhenItIsD
   sdltest::TempDir dir;
   auto window =
       openSdlWindow(WindowOptions{.width = 480, .height = 320, .softwareRenderer = true, .hidden = true});
-  Backends backends;
-  backends.clock = std::make_unique<SteadyClock>();
-  backends.audioDevice = makeSilentAudioDevice();
-  backends.shell = std::make_unique<RecordingShell>();
-  backends.renderer = window->createRenderBackend(dir.path(), DisplayConfig{});
-  PlatformOptions platformOptions;
-  platformOptions.resourceDir = platformOptions.documentsDir = dir.path();
-  platformOptions.pixelWidth = 480;
-  platformOptions.pixelHeight = 320;
-  Platform platform(std::move(platformOptions), std::move(backends));
+  Platform platform = windowPlatform(*window, dir.path(), std::make_unique<SteadyClock>());
   auto red = Rect::create(0, 0, 20, 20);
   red->setFillColor({1, 0, 0, 1});
   platform.stage().insert(red);
