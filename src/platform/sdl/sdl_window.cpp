@@ -168,10 +168,15 @@ class SdlRenderBackend final : public RenderBackend {
     return use(*id);
   }
 
+  // The textures are looked through only when one of them can have been unused long enough: a frame's drawing
+  // then touches its own textures alone.
   void collectUnusedTextures() override {
     ++frame_;
-    for (auto it = textures_.begin(); it != textures_.end();) {
-      it = frame_ - it->second.lastUsed > kUnusedFramesBeforeEviction ? drop(it) : std::next(it);
+    if (frame_ - oldestUse_ > kUnusedFramesBeforeEviction) {
+      for (auto it = textures_.begin(); it != textures_.end();) {
+        it = frame_ - it->second.lastUsed > kUnusedFramesBeforeEviction ? drop(it) : std::next(it);
+      }
+      noteOldestUse();
     }
     makeRoom(0, kUnusedFramesBeforeEvictionForRoom);
   }
@@ -416,7 +421,7 @@ class SdlRenderBackend final : public RenderBackend {
   // While the textures and `incoming` bytes more would exceed the budget, drops the textures unused for more
   // than `idleFrames` frames, the longest unused first; recently used ones stay whatever they weigh.
   void makeRoom(std::int64_t incoming, std::uint64_t idleFrames) {
-    if (memoryBytes_ + incoming <= kTextureBudgetBytes) return;
+    if (memoryBytes_ + incoming <= kTextureBudgetBytes || frame_ - oldestUse_ <= idleFrames) return;
     std::vector<std::pair<std::uint64_t, TextureId>> idle;  // (last used, id)
     for (const auto& [id, t] : textures_) {
       if (frame_ - t.lastUsed > idleFrames) idle.emplace_back(t.lastUsed, id);
@@ -426,6 +431,14 @@ class SdlRenderBackend final : public RenderBackend {
       if (memoryBytes_ + incoming <= kTextureBudgetBytes) break;
       drop(textures_.find(entry.second));
     }
+    noteOldestUse();
+  }
+
+  // Uses only ever move a texture's last use later, and new textures start at the current frame, so the
+  // earliest last use found here bounds every texture's until the next look.
+  void noteOldestUse() {
+    oldestUse_ = frame_;
+    for (const auto& entry : textures_) oldestUse_ = std::min(oldestUse_, entry.second.lastUsed);
   }
 
   TextureInfo use(TextureId id) {
@@ -454,8 +467,9 @@ class SdlRenderBackend final : public RenderBackend {
   std::unordered_map<std::string, TextureId> textLookups_;  // font, pixel size, text
   TextureId nextId_ = 1;
   std::uint64_t frame_ = 0;
-  Frame drawing_;  // being drawn
-  Frame sent_;     // in the renderer
+  std::uint64_t oldestUse_ = 0;  // no texture was last used before this frame
+  Frame drawing_;                // being drawn
+  Frame sent_;                   // in the renderer
   std::uint64_t generation_ = 0;
   std::int64_t memoryBytes_ = 0;
   bool clippedOut_ = false;
