@@ -5,9 +5,9 @@
 //    is given: its texture, its vertices and indices as SDL takes them, the clip in force, the clear colour.
 //    One frame is kept; its buffers are reused from frame to frame.
 //  - RawFrame (over RawTextures) draws such a frame again with plain SDL calls on the same renderer: the same
-//  textures (loaded
-//    with plain SDL, same blend and scale mode), the same clips, one SDL_RenderGeometry per batch. It is the
-//    reference the scene graph's frames are measured against: the same draw calls and state, nothing else.
+//    textures (pictures loaded and texts rendered with plain SDL_image and SDL_ttf, same blend and scale mode),
+//    the same clips, one SDL_RenderGeometry per batch. It is the reference the scene graph's frames are
+//    measured against: the same draw calls, state and pixels, nothing else.
 //  - finishFrame() ends a frame of either side alike: it waits for the renderer to have drawn it (a software
 //    GL driver otherwise queues frames without bound, and the time of a frame would be that of queueing its
 //    commands), then presents.
@@ -20,6 +20,7 @@
 //    (bench/budgets_table.py reads these lines).
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -27,6 +28,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -37,6 +39,7 @@
 #include <vector>
 
 #include "platform/render_backend.hpp"
+#include "platform/sdl/sdl_font_cache.hpp"
 
 namespace benchdraw {
 
@@ -57,10 +60,13 @@ struct Batch {
   std::vector<int> indices;  // empty: the vertices three by three
 };
 
-// The file (or the text's size) behind a texture id of the backend.
+// The file or the text behind a texture id of the backend.
 struct TextureSource {
-  std::string file;  // empty: a text, drawn from a white texture of its size
+  std::string file;  // empty: a text
   int width = 0, height = 0;
+  std::string text;   // a text's characters, drawn with
+  fs::path fontFile;  // this font file
+  int pixelSize = 0;  // at this size
 };
 
 struct RecordedFrame {
@@ -108,7 +114,16 @@ class RecordingBackend final : public platform::RenderBackend {
   }
   std::optional<platform::TextureInfo> textTexture(const platform::TextStyle& s, const std::string& t) override {
     auto info = inner_->textTexture(s, t);
-    if (info) sources_.try_emplace(info->id, TextureSource{"", info->pixelWidth, info->pixelHeight});
+    if (info && sources_.find(info->id) == sources_.end()) {
+      // The size the backend renders at: the style's, in target pixels.
+      const platform::Affine m = inner_->contentToTarget();
+      sources_[info->id] = {"",
+                            info->pixelWidth,
+                            info->pixelHeight,
+                            t,
+                            platform::resolveFontFile(res_, s.font).value_or(fs::path()),
+                            platform::fontPixelSize(s.size, std::hypot(m.a, m.b))};
+    }
     return info;
   }
   void collectUnusedTextures() override { inner_->collectUnusedTextures(); }
@@ -227,12 +242,17 @@ class RawTextures {
     SDL_Texture* t = nullptr;
     if (!src.file.empty()) {
       t = IMG_LoadTexture(raw_, (res_ / src.file).string().c_str());
-    } else {
-      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, src.width), std::max(1, src.height), 32,
-                                                      SDL_PIXELFORMAT_ARGB8888);
-      SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
-      t = SDL_CreateTextureFromSurface(raw_, s);
-      SDL_FreeSurface(s);
+    } else if (TTF_Font* font = TTF_OpenFont(src.fontFile.string().c_str(), src.pixelSize)) {
+      // The text as the backend draws it: white, blended, at the same pixel size.
+      if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, src.text.c_str(), SDL_Color{255, 255, 255, 255})) {
+        if (s->w != src.width || s->h != src.height) {
+          std::fprintf(stderr, "raw loop: text \"%s\" renders %dx%d, the backend's %dx%d\n", src.text.c_str(),
+                       s->w, s->h, src.width, src.height);
+        }
+        t = SDL_CreateTextureFromSurface(raw_, s);
+        SDL_FreeSurface(s);
+      }
+      TTF_CloseFont(font);
     }
     if (t != nullptr) {
       SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -286,6 +306,13 @@ class RawFrame {
   std::uint64_t generation_ = 0;
 };
 
+// Says on stderr whether the raw loop draws the picture `drawOurs` draws (after RawFrame::prepare).
+template <class DrawOurs>
+void reportSamePicture(SDL_Renderer* renderer, DrawOurs&& drawOurs, RawFrame& raw) {
+  const long n = differingPixels(renderer, drawOurs, [&] { raw.draw(); });
+  std::fprintf(stderr, "the raw SDL loop draws the same picture: %ld pixels differ\n", n);
+}
+
 // Waits until `renderer` has drawn everything asked of it (reading back a pixel cannot be answered before),
 // then presents.
 inline void finishFrame(SDL_Renderer* renderer) {
@@ -293,6 +320,30 @@ inline void finishFrame(SDL_Renderer* renderer) {
   const SDL_Rect one{0, 0, 1, 1};
   SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
   SDL_RenderPresent(renderer);
+}
+
+// How many pixels of the renderer's output differ (by more than 2 in a channel) between what `drawOurs` and
+// `drawRaw` leave on it: the floor must draw the very picture it is the floor of.
+template <class DrawOurs, class DrawRaw>
+long differingPixels(SDL_Renderer* renderer, DrawOurs&& drawOurs, DrawRaw&& drawRaw) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  std::vector<Uint32> ours(static_cast<std::size_t>(w) * h), raw(ours.size());
+  drawOurs();
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, ours.data(), w * 4);
+  drawRaw();
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, raw.data(), w * 4);
+  long n = 0;
+  for (std::size_t i = 0; i < ours.size(); ++i) {
+    for (int shift = 0; shift < 24; shift += 8) {
+      const int a = static_cast<int>((ours[i] >> shift) & 255), b = static_cast<int>((raw[i] >> shift) & 255);
+      if (std::abs(a - b) > 2) {
+        ++n;
+        break;
+      }
+    }
+  }
+  return n;
 }
 
 inline void pump() {

@@ -34,6 +34,11 @@ for name in sorted(p.stem for p in out.glob("*_bench.txt")):
                 figure = f"{mm.group(7)} / {mm.group(8)} ms = {mm.group(9)}x ({mm.group(11)})"
                 add(label + ", main-thread CPU", figure, f"<= {mm.group(10)}x",
                     float(mm.group(9)) <= float(mm.group(10)))
+# Each drawn-frame floor must draw the very picture of the frame it is held against.
+for name in sorted(p.stem for p in out.glob("*_bench.txt")):
+    for n in re.findall(r"the raw SDL loop draws the same picture: (\d+) pixels differ", text(name)):
+        add(f"raw SDL loop's picture against the {name.removesuffix('_bench')} frame's", f"{n} pixels differ",
+            "0", int(n) == 0)
 m = re.search(r"peak resident memory: ([\d.]+) MB after the first minute, ([\d.]+) MB after an hour", r)
 if m:
     grow = float(m.group(2)) - float(m.group(1))

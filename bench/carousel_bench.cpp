@@ -126,6 +126,8 @@ struct FlingWorld {
     p->draw();
     benchdraw::finishFrame(renderer);
     raw->prepare(backend->frame(), *backend);
+    benchdraw::reportSamePicture(
+        renderer, [&] { p->draw(); }, *raw);
     std::fprintf(stderr, "a carousel frame mid-fling draws %zu batches, %zu quads\n", backend->frame().count,
                  backend->frame().quads());
   }

@@ -86,6 +86,8 @@ struct MenuWorld {
     p->draw();
     benchdraw::finishFrame(renderer);
     raw->prepare(backend->frame(), *backend);
+    benchdraw::reportSamePicture(
+        renderer, [&] { p->draw(); }, *raw);
     std::fprintf(stderr, "a menu frame draws %zu batches, %zu quads\n", backend->frame().count,
                  backend->frame().quads());
   }

@@ -158,6 +158,8 @@ struct DrawnRun {
       if (world->finished) world->newRun();
     }
     raw->prepare(backend->frame(), *backend);
+    benchdraw::reportSamePicture(
+        renderer, [&] { world->p->draw(); }, *raw);
     std::fprintf(stderr, "a run frame at %.0f m draws %zu batches, %zu quads (%zu track objects queued)\n",
                  world->engine->track().getMeasuredDistance(), backend->frame().count, backend->frame().quads(),
                  world->engine->track().getObjectQueue().size());

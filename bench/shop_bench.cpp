@@ -113,6 +113,8 @@ struct ShopWorld {
     backend->recording = true;
     frame();
     raw->prepare(backend->frame(), *backend);
+    benchdraw::reportSamePicture(
+        renderer, [&] { p->draw(); }, *raw);
     std::fprintf(stderr, "a shop frame mid-fling draws %zu batches, %zu quads\n", backend->frame().count,
                  backend->frame().quads());
   }
