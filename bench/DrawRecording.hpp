@@ -306,13 +306,6 @@ class RawFrame {
   std::uint64_t generation_ = 0;
 };
 
-// Says on stderr whether the raw loop draws the picture `drawOurs` draws (after RawFrame::prepare).
-template <class DrawOurs>
-void reportSamePicture(SDL_Renderer* renderer, DrawOurs&& drawOurs, RawFrame& raw) {
-  const long n = differingPixels(renderer, drawOurs, [&] { raw.draw(); });
-  std::fprintf(stderr, "the raw SDL loop draws the same picture: %ld pixels differ\n", n);
-}
-
 // Waits until `renderer` has drawn everything asked of it (reading back a pixel cannot be answered before),
 // then presents.
 inline void finishFrame(SDL_Renderer* renderer) {
@@ -344,6 +337,13 @@ long differingPixels(SDL_Renderer* renderer, DrawOurs&& drawOurs, DrawRaw&& draw
     }
   }
   return n;
+}
+
+// Says on stderr whether the raw loop draws the picture `drawOurs` draws (after RawFrame::prepare).
+template <class DrawOurs>
+void reportSamePicture(SDL_Renderer* renderer, DrawOurs&& drawOurs, RawFrame& raw) {
+  const long n = differingPixels(renderer, drawOurs, [&] { raw.draw(); });
+  std::fprintf(stderr, "the raw SDL loop draws the same picture: %ld pixels differ\n", n);
 }
 
 inline void pump() {
