@@ -108,7 +108,10 @@ class RecordingBackend final : public platform::RenderBackend {
         }
         if (w == info->pixelWidth && h == info->pixelHeight) file = twin;
       }
-      sources_[info->id] = {file, info->pixelWidth, info->pixelHeight};
+      TextureSource& source = sources_[info->id];
+      source.file = file;
+      source.width = info->pixelWidth;
+      source.height = info->pixelHeight;
     }
     return info;
   }

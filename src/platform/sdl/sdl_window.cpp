@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +45,38 @@ using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
 using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// While one lives, threads started by this thread run off the processor this thread is on; at its end this
+// thread may run anywhere again, as before. The renderer is made under one: a software GL draws on a thread for
+// every processor it may use, and the main thread, whose work every frame waits on, would otherwise share its
+// processor with one of them and find its caches emptied by the rasterising each frame (about a sixth of its
+// time a frame). With fewer than three processors everything stays as it is.
+class ThreadsStartedApart {
+ public:
+  ThreadsStartedApart() {
+#ifdef __linux__
+    if (sched_getaffinity(0, sizeof mask_, &mask_) != 0 || CPU_COUNT(&mask_) < 3) return;
+    const int own = sched_getcpu();
+    if (own < 0 || own >= CPU_SETSIZE || !CPU_ISSET(own, &mask_)) return;
+    cpu_set_t others = mask_;
+    CPU_CLR(own, &others);
+    apart_ = sched_setaffinity(0, sizeof others, &others) == 0;
+#endif
+  }
+  ~ThreadsStartedApart() {
+#ifdef __linux__
+    if (apart_) sched_setaffinity(0, sizeof mask_, &mask_);
+#endif
+  }
+  ThreadsStartedApart(const ThreadsStartedApart&) = delete;
+  ThreadsStartedApart& operator=(const ThreadsStartedApart&) = delete;
+
+ private:
+#ifdef __linux__
+  cpu_set_t mask_{};
+#endif
+  bool apart_ = false;
+};
 
 // Everything the window and its backends share; the last owner closes it (renderer before window before the
 // libraries).
@@ -492,6 +527,7 @@ class SdlWindowImpl final : public SdlWindow {
 
     SDL_Window* w = video_->window.get();
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    const ThreadsStartedApart apart;
     if (options.softwareRenderer) {
       // Pure software: SDL would otherwise present the window surface through a GPU renderer of its own.
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -2,9 +2,16 @@
 // as PNG and read back at known points.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#ifdef __linux__
+#include <sched.h>
+#include <sys/types.h>
+#endif
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -625,6 +632,48 @@ TEST_F(SdlRenderTest, AFrameDrawnAsTheOneShownIsNotSentAgainAndShootsTheSame) {
   EXPECT_TRUE(drawn());
   EXPECT_TRUE(drawn());
 }
+
+#ifdef __linux__
+// The threads of this process, each with its name.
+std::map<pid_t, std::string> threadsOfThisProcess() {
+  std::map<pid_t, std::string> threads;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream comm(entry.path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    threads[static_cast<pid_t>(std::stol(entry.path().filename().string()))] = name;
+  }
+  return threads;
+}
+
+// A software GL (Mesa's llvmpipe) rasterises on a thread per processor it may use: the main thread keeps one
+// processor to itself, and it may still run anywhere.
+TEST(SdlRendererThreadsTest, TheSoftwareRasterisersThreadsLeaveTheMainThreadAProcessorOfItsOwn) {
+  sdltest::useHeadlessDrivers();
+  cpu_set_t before;
+  ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+  if (CPU_COUNT(&before) < 3) GTEST_SKIP() << "fewer than three processors: nothing is kept apart";
+  const auto earlier = threadsOfThisProcess();
+  auto window = openSdlWindow(WindowOptions{.width = 480, .height = 320, .hidden = true});
+
+  cpu_set_t after;
+  ASSERT_EQ(sched_getaffinity(0, sizeof after, &after), 0);
+  EXPECT_TRUE(CPU_EQUAL(&before, &after));
+  cpu_set_t used;
+  CPU_ZERO(&used);
+  int rasterisers = 0;
+  for (const auto& [id, name] : threadsOfThisProcess()) {
+    cpu_set_t mask;
+    if (earlier.count(id) != 0 || name.rfind("llvmpipe", 0) != 0) continue;
+    ASSERT_EQ(sched_getaffinity(id, sizeof mask, &mask), 0);
+    CPU_OR(&used, &used, &mask);
+    ++rasterisers;
+  }
+  if (rasterisers == 0) GTEST_SKIP() << "the renderer (" << window->rendererName() << ") rasterises on no thread";
+  CPU_AND(&used, &used, &before);
+  EXPECT_EQ(CPU_COUNT(&used), CPU_COUNT(&before) - 1) << rasterisers << " rasteriser threads";
+}
+#endif
 
 }  // namespace
 }  // namespace platform
