@@ -649,6 +649,10 @@ std::map<pid_t, std::string> threadsOfThisProcess() {
 // A software GL (Mesa's llvmpipe) rasterises on a thread per processor it may use: the main thread keeps one
 // processor to itself, and it may still run anywhere.
 TEST(SdlRendererThreadsTest, TheSoftwareRasterisersThreadsLeaveTheMainThreadAProcessorOfItsOwn) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP()
+      << "under the sanitizers the GL drivers' own leaks would be reported (the software renderer serves)";
+#endif
   sdltest::useHeadlessDrivers();
   cpu_set_t before;
   ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
