@@ -49,7 +49,7 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 // While one lives, threads started by this thread run off the processor this thread is on; at its end this
 // thread may run anywhere again, as before. The renderer is made under one: a software GL draws on a thread for
 // every processor it may use, and the main thread, whose work every frame waits on, would otherwise share its
-// processor with one of them and find its caches emptied by the rasterising each frame (about a sixth of its
+// processor with one of them and find its caches emptied by the rasterising each frame (about an eighth of its
 // time a frame). With fewer than three processors everything stays as it is.
 class ThreadsStartedApart {
  public:
@@ -527,8 +527,7 @@ class SdlWindowImpl final : public SdlWindow {
 
     SDL_Window* w = video_->window.get();
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    const ThreadsStartedApart apart;
-    if (options.softwareRenderer) {
+    if (const ThreadsStartedApart apart; options.softwareRenderer) {
       // Pure software: SDL would otherwise present the window surface through a GPU renderer of its own.
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       video_->renderer.reset(SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE));
